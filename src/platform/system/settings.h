@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+namespace kivrel::platform {
+
+enum class DeviceType { PocketPc, Smartphone };
+
+struct ScreenSetting {
+    int width = 0;
+    int height = 0;
+    int dpi = 0;
+};
+
+/// Where this device keeps things and what it is, as the QUILLBOOK_* variables say. All paths are absolute.
+struct Settings {
+    std::filesystem::path home;
+    std::filesystem::path contacts;
+    std::filesystem::path call_log;
+    /// The installed, read-only half of the program folder.
+    std::filesystem::path installed_data;
+    std::optional<ScreenSetting> screen;
+    DeviceType device = DeviceType::PocketPc;
+};
+
+/// Reads the environment. A value that makes no sense ends the program with one line and exit code 1.
+Settings settings_from_environment();
+
+/// The settings in force: those of the environment, unless others were given. The home exists once this returns.
+const Settings& settings();
+
+/// Moves the process to another device. No other thread may be using the layer meanwhile.
+void use_settings(Settings replacement);
+
+} // namespace kivrel::platform
