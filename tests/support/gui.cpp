@@ -1,0 +1,19 @@
+#include "support/gui.h"
+
+#include <cstdlib>
+
+#include "platform/ui/gui.h"
+
+namespace kivrel::test {
+
+void start_gui() {
+    // Never destroyed: by the time static objects go, the ones that Qt needs for its own shutdown may have gone.
+    [[maybe_unused]] static const platform::Gui* volatile const gui = [] {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        unsetenv("QT_QPA_PLATFORMTHEME");
+        unsetenv("QT_IM_MODULE");
+        return new platform::Gui;
+    }();
+}
+
+}  // namespace kivrel::test
