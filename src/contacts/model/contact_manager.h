@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "contacts/model/contact_record.h"
+#include "engine/render/geometry.h"
+#include "host/message_sink.h"
+
+namespace kivrel::contacts {
+
+class ContactManagerListener {
+public:
+    virtual ~ContactManagerListener() = default;
+
+    virtual void on_contact_added(ContactRecord record) = 0;
+    virtual void on_load_progress(int /*index*/, int /*count*/) {}
+    /// The listener reads the contact again itself.
+    virtual void on_contact_changed(int oid) = 0;
+    virtual void on_contact_removed(int oid) = 0;
+};
+
+enum class ContactDialog { View, Edit };
+
+/// The contact store: the only part of the program that talks to the phone's address book. It keeps no copy of
+/// the contacts, and the listener hears of a write only when the book's notice comes back, as for anybody's write.
+/// Failures are told by the result alone. One thread at a time.
+class ContactManager : public MessageSink {
+public:
+    explicit ContactManager(ContactManagerListener& listener);
+
+    /// Every readable contact, in the book's order and without photos.
+    std::vector<ContactRecord> load_contacts();
+    std::optional<ContactRecord> read_contact(int oid);
+
+    /// Creates a contact from the record and gives the record its `oid`.
+    bool add_contact(ContactRecord& record);
+
+    /// Writes the three names and the record's fields. Kinds that the record has no field of stay as they are.
+    bool update_contact(const ContactRecord& record);
+
+    /// Writes only the record's three names, or only that field, to the contact as it is now.
+    bool update_names(const ContactRecord& record);
+    bool update_field(int oid, const ContactField& field);
+
+    bool delete_contact(int oid);
+
+    /// Runs the system's own dialog on the contact, and returns when it has closed.
+    void show_contact(int oid, ContactDialog dialog);
+
+    /// Lets the user choose a file as the photo. One that is unreadable or no picture leaves the old photo.
+    void set_picture(int oid);
+    void remove_picture(int oid);
+
+    /// The photo fitted into a box of that size; the empty picture when there is none or it cannot be decoded.
+    Picture load_picture(int oid, Point box);
+
+private:
+    ContactManagerListener& listener_;
+};
+
+}  // namespace kivrel::contacts
