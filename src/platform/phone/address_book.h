@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/phone/contact_item.h"
+
+namespace kivrel::platform {
+
+/// What happened to a contact. The values are the numbers of the window messages that carry the news: "local" is a
+/// change made through this address book, "remote" one made by another program.
+enum class ItemNotice : std::uint32_t {
+    CreatedLocal = 0x8100,
+    DeletedLocal = 0x8101,
+    ChangedLocal = 0x8102,
+    CreatedRemote = 0x8105,
+    DeletedRemote = 0x8106,
+    ChangedRemote = 0x8107,
+};
+
+/// Called on the watcher's thread or inside an operation of the book, one call at a time and in the order of the
+/// changes. It must hand the notice on (post it) and not call the book.
+using NoticeHandler = std::function<void(ItemNotice, ItemId)>;
+
+/// The user's contacts: a folder with one vCard per file, shared with other programs.
+///
+/// Every operation works on the file as it is on disk at that moment, and may be called from any thread. A write
+/// replaces the file atomically; one that fails leaves the card as it was and says why on standard error.
+class AddressBook {
+public:
+    static constexpr std::size_t kMaxPictureBytes = std::size_t{20} << 20;
+
+    /// The book that the settings name. Nothing is read before it is needed.
+    AddressBook();
+    /// `id_file` is where the book remembers which contact has which id.
+    AddressBook(std::filesystem::path folder, std::filesystem::path id_file);
+    /// Stops watching; the handler is not called afterwards.
+    ~AddressBook();
+
+    AddressBook(const AddressBook&) = delete;
+    AddressBook& operator=(const AddressBook&) = delete;
+
+    /// Reports each change once. What other programs did before the first `load` is in its result instead.
+    /// False when the system cannot watch the folder; changes made through the book are reported even then.
+    bool watch(NoticeHandler handler);
+
+    /// Every readable contact, in the order of the file names. A missing folder is an empty book.
+    std::vector<ContactItem> load();
+
+    /// Nothing when there is no such contact or its card cannot be read.
+    std::optional<ContactItem> read(ItemId id);
+
+    /// Creates a contact, and the folder if need be. Empty texts are left out.
+    std::optional<ItemId> add(std::span<const PropertyValue> values);
+
+    /// Sets the given properties; an empty text deletes one. All else keeps its bytes, and every other value stays
+    /// under its property. When nothing differs, nothing is written or reported, and the result is true.
+    bool update(ItemId id, std::span<const PropertyValue> values);
+
+    /// Moves the card to the desktop's trash, or deletes it where there is none.
+    bool remove(ItemId id);
+
+    /// The bytes of the contact's picture file; nothing when the card holds none.
+    std::optional<std::string> picture(ItemId id);
+
+    /// Stores the bytes of a picture file as they are. Fails for none, or more than `kMaxPictureBytes`.
+    bool set_picture(ItemId id, std::string_view bytes);
+
+    bool remove_picture(ItemId id);
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace kivrel::platform
