@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/render/font.h"
+#include "engine/render/geometry.h"
+
+namespace kivrel {
+
+class Properties;
+struct ElementRecord;
+
+/// The attributes that plain and rich texts share.
+struct TextStyle {
+    Font font;
+    Color color;
+    HAlign halign = HAlign::Center;
+    VAlign valign = VAlign::Center;
+    bool grow = false; ///< The element prefers the size of its text.
+    bool wrap = false;
+
+    static TextStyle load(const Properties& skin, const ElementRecord& record);
+};
+
+} // namespace kivrel
