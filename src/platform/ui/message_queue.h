@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 
+#include "platform/system/clock.h"
+
 namespace kivrel::platform {
 
 struct Message {
@@ -30,7 +32,7 @@ public:
     void dispatch_pending();
 
     /// As `dispatch_pending`, but first waits until something arrives or the time is up. May return sooner.
-    void wait_and_dispatch(std::optional<int> timeout_ms);
+    void wait_and_dispatch(std::optional<Milliseconds> timeout);
 
     /// Runs a handler on behalf of the window system, through which no exception may pass: one that the handler throws
     /// is thrown again by the dispatch.
@@ -77,15 +79,15 @@ public:
     MessageTimer& operator=(const MessageTimer&) = delete;
 
     /// Starts it, or starts it over.
-    void start(int interval_ms);
+    void start(Milliseconds interval);
     void stop();
 
 private:
     friend class MessageQueue;
     MessageQueue& queue_;
     std::function<void()> handler_;
-    int interval_ms_ = 0;
-    std::uint32_t due_ = 0;
+    Milliseconds interval_{};
+    Milliseconds due_{};
 };
 
 }  // namespace kivrel::platform

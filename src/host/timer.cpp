@@ -1,0 +1,15 @@
+#include "host/timer.h"
+
+#include "host/app_host.h"
+
+namespace kivrel {
+
+void Timer::start(double seconds) {
+    AppHost::instance()->get_scheduler().start_timer(*this, seconds);
+}
+
+void Timer::DoCancel() {
+    AppHost::instance()->get_scheduler().expire_timer(*this);
+}
+
+}  // namespace kivrel
