@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/scene/properties.h"
-
 #include <string>
 #include <string_view>
+
+#include "engine/scene/properties.h"
 
 /// Skins as fixtures. `source` is what stands between <skin> and </skin>; docs/skins.md has the whole syntax:
 ///

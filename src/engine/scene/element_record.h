@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/render/geometry.h"
-
 #include <cstddef>
 #include <string_view>
 #include <vector>
+
+#include "engine/render/geometry.h"
 
 namespace kivrel {
 

@@ -1,16 +1,16 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "engine/render/font.h"
 #include "engine/render/geometry.h"
 #include "engine/render/picture.h"
 #include "engine/scene/element_record.h"
 #include "engine/scene/screen_info.h"
 #include "utility/key_value_file.h"
-
-#include <memory>
-#include <string>
-#include <string_view>
-#include <vector>
 
 namespace kivrel {
 
@@ -21,8 +21,7 @@ struct Skin;
 /// It has no lock: one thread uses it at a time.
 class Properties : public KeyValueFile {
 public:
-    Properties();
-    ~Properties() override;
+    Properties() = default;
     Properties(const Properties&) = delete;
     Properties& operator=(const Properties&) = delete;
 
