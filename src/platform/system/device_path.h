@@ -11,15 +11,6 @@ namespace kivrel::platform {
 // A device path (`\Temp\notes.txt`) is rooted in the home and ignores letter case. The program folder is the home's
 // laid over the installed data: read from both, written only in the home.
 
-inline constexpr std::u16string_view kProgramFile = uR"(\Program Files\Quillbook\Quillbook.exe)";
-
-enum class SpecialFolder { MyDocuments, Windows, Startup, Programs, StartMenu, ProgramFiles };
-
-std::u16string_view special_folder(SpecialFolder folder);
-
-/// Makes the folders that every device has, where they are missing.
-std::error_code create_device_folders(const std::filesystem::path& home);
-
 /// The existing file or folder that a device path names.
 std::optional<std::filesystem::path> find_on_host(std::u16string_view device_path);
 

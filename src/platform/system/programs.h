@@ -10,9 +10,9 @@ namespace kivrel::platform {
 /// Starts a program or opens a document, named by its device path.
 ///  - `iexplore.exe` is the browser. It takes a web address; one without a scheme gets `https://`, and any scheme
 ///    but http and https is refused.
-///  - `Tmail.exe` and `pmail.exe` are the messaging program. It takes `mailto:address` or
+///  - `\Windows\Tmail.exe` (or `pmail.exe`) is the messaging program. It takes `mailto:address` or
 ///    `-service "store" -to "number" -body "text"`.
-///  - Any other `.exe` or executable file is started itself, with the parameters as its one argument.
+///  - Any other `.exe` is started itself, with the parameters as its one argument.
 ///  - Any other file is a document, which the desktop opens.
 bool start_program(std::u16string_view file, std::u16string_view parameters);
 

@@ -1,0 +1,54 @@
+#include "utility/registry.h"
+
+#include "platform/system/registry.h"
+#include "utility/text.h"
+
+namespace kivrel {
+namespace {
+
+constexpr std::u16string_view kRoots[] = {u"HKEY_CLASSES_ROOT", u"HKEY_LOCAL_MACHINE", u"HKEY_USERS",
+                                          u"HKEY_CURRENT_USER"};
+
+std::u16string key_of(const RegistryPath& path) {
+    return concat(path.root, u'\\', path.subkey);
+}
+
+template <typename Value>
+std::optional<Value> get(std::u16string_view path, std::u16string_view name) {
+    const auto split = reg_split_path(path);
+    const auto value = split ? platform::read_registry(key_of(*split), name) : std::nullopt;
+    if (!value || !std::holds_alternative<Value>(*value)) return std::nullopt;
+    return std::get<Value>(*value);
+}
+
+bool set(std::u16string_view path, std::u16string_view name, const platform::RegistryValue& value) {
+    const auto split = reg_split_path(path);
+    return split && platform::write_registry(key_of(*split), name, value);
+}
+
+} // namespace
+
+std::optional<RegistryPath> reg_split_path(std::u16string_view path) {
+    for (const auto root : kRoots) {
+        if (path.starts_with(root) && path.size() > root.size()) return RegistryPath{root, path.substr(root.size() + 1)};
+    }
+    return std::nullopt;
+}
+
+std::optional<std::u16string> reg_get_string(std::u16string_view path, std::u16string_view name) {
+    return get<std::u16string>(path, name);
+}
+
+std::optional<int> reg_get_dword(std::u16string_view path, std::u16string_view name) {
+    return get<std::uint32_t>(path, name);
+}
+
+bool reg_set_string(std::u16string_view path, std::u16string_view name, std::u16string_view text) {
+    return set(path, name, std::u16string(text));
+}
+
+bool reg_set_dword(std::u16string_view path, std::u16string_view name, int value) {
+    return set(path, name, static_cast<std::uint32_t>(value));
+}
+
+} // namespace kivrel
