@@ -33,4 +33,4 @@ public:
     virtual std::vector<MenuItem> get_items(std::u16string_view id, std::u16string_view title) = 0;
 };
 
-}  // namespace kivrel
+} // namespace kivrel
