@@ -32,7 +32,8 @@ DateTime DateTime::from_parts(const DateParts& parts) {
                           is_within(parts.hour, 0, 23) && is_within(parts.minute, 0, 59);
     const year_month_day date = year(parts.year) / parts.month / parts.day;
     if (!in_range || !date.ok()) return {};
-    const Units time = hours(parts.hour) + minutes(parts.minute) + duration_cast<Units>(duration<double>(parts.seconds));
+    const Units time =
+        hours(parts.hour) + minutes(parts.minute) + duration_cast<Units>(duration<double>(parts.seconds));
     return DateTime((sys_days(date) - kEpoch + time).count());
 }
 

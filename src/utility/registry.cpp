@@ -30,7 +30,8 @@ bool set(std::u16string_view path, std::u16string_view name, const platform::Reg
 
 std::optional<RegistryPath> reg_split_path(std::u16string_view path) {
     for (const auto root : kRoots) {
-        if (path.starts_with(root) && path.size() > root.size()) return RegistryPath{root, path.substr(root.size() + 1)};
+        if (path.starts_with(root) && path.size() > root.size())
+            return RegistryPath{root, path.substr(root.size() + 1)};
     }
     return std::nullopt;
 }

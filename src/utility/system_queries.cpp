@@ -16,14 +16,16 @@ namespace {
 
 /// The names that language files go by.
 constexpr std::u16string_view kLanguageNames[] = {
-    u"ARABIC", u"BULGARIAN", u"CATALAN", u"CHINESE", u"CZECH", u"DANISH", u"GERMAN", u"GREEK", u"ENGLISH", u"SPANISH",
-    u"FINNISH", u"FRENCH", u"HEBREW", u"HUNGARIAN", u"ICELANDIC", u"ITALIAN", u"JAPANESE", u"KOREAN", u"DUTCH",
-    u"NORWEGIAN", u"POLISH", u"PORTUGUESE", u"ROMANIAN", u"RUSSIAN", u"CROATIAN", u"SLOVAK", u"ALBANIAN", u"SWEDISH",
-    u"THAI", u"TURKISH", u"URDU", u"INDONESIAN", u"UKRAINIAN", u"BYELORUSSIAN", u"SLOVENIAN", u"ESTONIAN", u"LATVIAN",
-    u"LITHUANIAN", u"PERSIAN", u"VIETNAMESE", u"ARMENIAN", u"AZERBAIJANI", u"BASQUE", u"MACEDONIAN", u"AFRIKAANS",
-    u"GEORGIAN", u"FAROESE", u"HINDI", u"MALAY", u"KAZAKH", u"SWAHILI", u"UZBEK", u"TATAR", u"BENGALI", u"PUNJABI",
-    u"GUJARATI", u"ORIYA", u"TAMIL", u"TELUGU", u"KANNADA", u"MALAYALAM", u"ASSAMESE", u"MARATHI", u"SANSKRIT",
-    u"SINDHI", u"KASHMIRI", u"NEPALI"};
+    u"ARABIC",     u"BULGARIAN",  u"CATALAN",    u"CHINESE",    u"CZECH",      u"DANISH",       u"GERMAN",
+    u"GREEK",      u"ENGLISH",    u"SPANISH",    u"FINNISH",    u"FRENCH",     u"HEBREW",       u"HUNGARIAN",
+    u"ICELANDIC",  u"ITALIAN",    u"JAPANESE",   u"KOREAN",     u"DUTCH",      u"NORWEGIAN",    u"POLISH",
+    u"PORTUGUESE", u"ROMANIAN",   u"RUSSIAN",    u"CROATIAN",   u"SLOVAK",     u"ALBANIAN",     u"SWEDISH",
+    u"THAI",       u"TURKISH",    u"URDU",       u"INDONESIAN", u"UKRAINIAN",  u"BYELORUSSIAN", u"SLOVENIAN",
+    u"ESTONIAN",   u"LATVIAN",    u"LITHUANIAN", u"PERSIAN",    u"VIETNAMESE", u"ARMENIAN",     u"AZERBAIJANI",
+    u"BASQUE",     u"MACEDONIAN", u"AFRIKAANS",  u"GEORGIAN",   u"FAROESE",    u"HINDI",        u"MALAY",
+    u"KAZAKH",     u"SWAHILI",    u"UZBEK",      u"TATAR",      u"BENGALI",    u"PUNJABI",      u"GUJARATI",
+    u"ORIYA",      u"TAMIL",      u"TELUGU",     u"KANNADA",    u"MALAYALAM",  u"ASSAMESE",     u"MARATHI",
+    u"SANSKRIT",   u"SINDHI",     u"KASHMIRI",   u"NEPALI"};
 
 /// The languages that the platform spells otherwise.
 constexpr std::pair<std::u16string_view, std::u16string_view> kOtherSpellings[] = {{u"BANGLA", u"BENGALI"},

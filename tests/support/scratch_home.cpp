@@ -42,7 +42,8 @@ ScratchHome::ScratchHome(InstalledData installed) : root_(make_temporary_folder(
     remember_and_set("XDG_CONFIG_HOME", root_ / "config");
     remember_and_set("LC_ALL", "C.UTF-8");
     remember_and_set("QUILLBOOK_HOME", home());
-    for (const char* name : {"QUILLBOOK_CONTACTS", "QUILLBOOK_CALL_LOG", "QUILLBOOK_SCREEN", "QUILLBOOK_DEVICE", "LANGUAGE"}) {
+    for (const char* name :
+         {"QUILLBOOK_CONTACTS", "QUILLBOOK_CALL_LOG", "QUILLBOOK_SCREEN", "QUILLBOOK_DEVICE", "LANGUAGE"}) {
         remember_and_set(name, std::nullopt);
     }
     apply_settings();
@@ -61,7 +62,8 @@ void ScratchHome::set_variable(const std::string& name, const std::string& value
 }
 
 void ScratchHome::add_program(const fs::path& file) const {
-    write_file(file, "#!/bin/sh\nprintf '%s\\n' \"$(printf '[%s]' \"$@\")\" >>'" + (root_ / "started").string() + "'\n");
+    write_file(file,
+               "#!/bin/sh\nprintf '%s\\n' \"$(printf '[%s]' \"$@\")\" >>'" + (root_ / "started").string() + "'\n");
     fs::permissions(file, fs::perms::owner_all);
 }
 

@@ -62,7 +62,8 @@ std::vector<fs::path> layers_of(std::u16string_view device_path) {
 
     static const Names program_folder = *split(kProgramFolder);
     const auto depth = program_folder.size();
-    if (names->size() >= depth && std::ranges::equal(std::span(*names).first(depth), program_folder, equal_ignoring_case)) {
+    if (names->size() >= depth &&
+        std::ranges::equal(std::span(*names).first(depth), program_folder, equal_ignoring_case)) {
         layers.push_back(descend(settings().installed_data, std::span(*names).subspan(depth)));
     }
     std::erase_if(layers, [](const fs::path& layer) { return !platform::exists(layer); });
