@@ -19,4 +19,6 @@ private:
     SharedImage mask_;
 };
 
+extern template class RuleOp<MaskOp>;
+
 } // namespace kivrel

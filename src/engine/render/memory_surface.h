@@ -4,6 +4,7 @@
 #include "engine/render/pixel.h"
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
 namespace kivrel {
@@ -27,6 +28,9 @@ public:
 
     Pixel* row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * stride_; }
     const Pixel* row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * stride_; }
+
+    /// The pixels [left, right) of row `y`.
+    std::span<Pixel> span(int y, int left, int right) { return {row(y) + left, row(y) + right}; }
 
     friend bool operator==(const MemorySurface&, const MemorySurface&) = default;
 

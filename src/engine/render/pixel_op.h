@@ -84,4 +84,8 @@ private:
     static void with_rule(int src_y, Walk walk);
 };
 
+extern template class RuleOp<CopyOp>;
+extern template class RuleOp<AlphaLevelOp>;
+extern template class RuleOp<MarkChangedOp>;
+
 } // namespace kivrel

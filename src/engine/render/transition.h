@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string_view>
+#include <utility>
 
 namespace kivrel {
 
@@ -11,6 +12,9 @@ namespace kivrel {
 class Transition {
 public:
     enum class Direction { Backward = -1, Stopped = 0, Forward = 1 };
+
+    static constexpr double kFullSpeed = 1.0; ///< A whole run takes 0.2 s.
+    static constexpr double kHalfSpeed = 0.5;
 
     virtual ~Transition() = default;
 
@@ -38,9 +42,9 @@ public:
     void set_op(std::unique_ptr<PixelOp> op) { op_ = std::move(op); }
 
 protected:
-    /// At speed 1 a whole run takes 0.2 s.
     explicit Transition(double speed) : speed_(speed) {}
 
+    double speed() const { return speed_; }
     const RenderSurface& from() const { return from_; }
     const RenderSurface& to() const { return to_; }
     const PixelOp& op() const { return *op_; }

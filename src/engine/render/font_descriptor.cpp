@@ -1,0 +1,71 @@
+#include "engine/render/font_descriptor.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <optional>
+
+namespace kivrel {
+namespace {
+
+constexpr std::array kSmallPixelSizes = {0, 1, 3, 4, 6, 7, 8, 10, 11, 12, 14, 15, 16, 18, 19, 20, 21, 23, 24, 25};
+constexpr int kPixelsPerInch = 96;
+constexpr int kPointsPerInch = 72;
+
+/// No screen has room for more, and each glyph takes memory by the square of it.
+constexpr std::int64_t kMaxPixelSize = 1024;
+
+void skip_white_space(std::u16string_view& text) {
+    text.remove_prefix(std::min(text.find_first_not_of(u" \t\n\v\f\r"), text.size()));
+}
+
+std::optional<int> take_integer(std::u16string_view& text) {
+    skip_white_space(text);
+    const bool negative = text.starts_with(u'-');
+    if (negative || text.starts_with(u'+')) {
+        text.remove_prefix(1);
+    }
+    const std::u16string_view digits = text.substr(0, text.find_first_not_of(u"0123456789"));
+    if (digits.empty()) {
+        return std::nullopt;
+    }
+    text.remove_prefix(digits.size());
+    std::int64_t value = 0;
+    for (const char16_t digit : digits) {
+        value = std::min<std::int64_t>(value * 10 + (digit - u'0'), std::numeric_limits<int>::max());
+    }
+    return static_cast<int>(negative ? -value : value);
+}
+
+template <class Field>
+bool take_field(std::u16string_view& text, Field& field) {
+    const std::optional<int> value = take_integer(text);
+    if (value) {
+        field = static_cast<Field>(*value);
+    }
+    return value.has_value();
+}
+
+} // namespace
+
+bool FontDescriptor::parse(std::u16string_view text) {
+    if (!take_field(text, size) || !take_field(text, bold) || !take_field(text, italic) ||
+        !take_field(text, underline)) {
+        return false;
+    }
+    skip_white_space(text);
+    face = text;
+    return true;
+}
+
+int FontDescriptor::pixel_size() const {
+    const std::int64_t points = std::int64_t{size} * scale;
+    if (0 <= points && points < std::ssize(kSmallPixelSizes)) {
+        return kSmallPixelSizes[static_cast<std::size_t>(points)];
+    }
+    return static_cast<int>(std::min(std::abs(points) * kPixelsPerInch / kPointsPerInch, kMaxPixelSize));
+}
+
+} // namespace kivrel
