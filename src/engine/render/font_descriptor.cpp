@@ -4,8 +4,10 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
-#include <limits>
 #include <optional>
+
+#include "utility/numbers.h"
+#include "utility/text.h"
 
 namespace kivrel {
 namespace {
@@ -17,31 +19,9 @@ constexpr int kPointsPerInch = 72;
 /// No screen has room for more, and each glyph takes memory by the square of it.
 constexpr std::int64_t kMaxPixelSize = 1024;
 
-void skip_white_space(std::u16string_view& text) {
-    text.remove_prefix(std::min(text.find_first_not_of(u" \t\n\v\f\r"), text.size()));
-}
-
-std::optional<int> take_integer(std::u16string_view& text) {
-    skip_white_space(text);
-    const bool negative = text.starts_with(u'-');
-    if (negative || text.starts_with(u'+')) {
-        text.remove_prefix(1);
-    }
-    const std::u16string_view digits = text.substr(0, text.find_first_not_of(u"0123456789"));
-    if (digits.empty()) {
-        return std::nullopt;
-    }
-    text.remove_prefix(digits.size());
-    std::int64_t value = 0;
-    for (const char16_t digit : digits) {
-        value = std::min<std::int64_t>(value * 10 + (digit - u'0'), std::numeric_limits<int>::max());
-    }
-    return static_cast<int>(negative ? -value : value);
-}
-
 template <class Field>
 bool take_field(std::u16string_view& text, Field& field) {
-    const std::optional<int> value = take_integer(text);
+    const std::optional<int> value = parse_int(text);
     if (value) {
         field = static_cast<Field>(*value);
     }
@@ -55,8 +35,7 @@ bool FontDescriptor::parse(std::u16string_view text) {
         !take_field(text, underline)) {
         return false;
     }
-    skip_white_space(text);
-    face = text;
+    face = skip_spaces(text);
     return true;
 }
 

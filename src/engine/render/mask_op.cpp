@@ -9,7 +9,7 @@ constexpr int kMaskBits = 5;
 
 constexpr Pixel masked(Pixel s, Pixel d, Pixel mask) {
     const int weight = mask & kBlueBits;
-    return weight == kBlueBits ? s : mixed<kMaskBits>(d, s, weight);
+    return weight == kBlueBits ? s : mixed<kMaskBits, Rounding::Down>(d, s, weight);
 }
 
 } // namespace

@@ -25,15 +25,18 @@ constexpr Pixel to_565(Color color) {
     return static_cast<Pixel>((color.r >> 3) << 11 | (color.g >> 2) << 5 | color.b >> 3);
 }
 
-/// Goes `weight` / 2 to the power of `Bits` of the way from `from` to `to` in every channel, rounded down.
-template <int Bits>
+enum class Rounding { Down, Nearest };
+
+/// Goes `weight` / 2 to the power of `Bits` of the way from `from` to `to` in every channel.
+template <int Bits, Rounding Round>
 constexpr Pixel mixed(Pixel from, Pixel to, int weight) {
+    constexpr int kBias = Round == Rounding::Nearest ? 1 << (Bits - 1) : 0;
     // Sixteen bits are enough for every term, which lets a loop over pixels use the narrowest vector lanes.
     const auto channel = [=](Pixel bits) {
         const int shift = std::countr_zero(bits);
         const auto start = static_cast<std::int16_t>((from & bits) >> shift);
         const auto distance = static_cast<std::int16_t>(((to & bits) >> shift) - start);
-        return static_cast<Pixel>((start + (static_cast<std::int16_t>(distance * weight) >> Bits)) << shift);
+        return static_cast<Pixel>((start + (static_cast<std::int16_t>(distance * weight + kBias) >> Bits)) << shift);
     };
     return channel(kRedBits) | channel(kGreenBits) | channel(kBlueBits);
 }

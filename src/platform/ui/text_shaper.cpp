@@ -1,0 +1,92 @@
+#include "platform/ui/text_shaper.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QFontMetrics>
+#include <QTextLayout>
+
+#include "platform/ui/qt_font.h"
+
+namespace kivrel::platform {
+namespace {
+
+QString on_one_line(std::u16string_view text) {
+    QString line = to_qt(text);
+    const auto breaks_line = [](QChar unit) {
+        return unit < u' ' || unit == QChar::LineSeparator || unit == QChar::ParagraphSeparator;
+    };
+    std::replace_if(line.begin(), line.end(), breaks_line, u' ');
+    return line;
+}
+
+QTextLine lay_out(QTextLayout& layout) {
+    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    layout.setCursorMoveStyle(Qt::VisualMoveStyle); // so that a position never borrows the edge of its neighbour
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return line;
+}
+
+/// The distance to the next character is wrong where the direction changes, and the distance to the character's own
+/// far edge is wrong inside a ligature. Both err on the wide side.
+double character_width(const QTextLine& line, int start, int end) {
+    const double leading = line.cursorToX(start);
+    return std::min(std::abs(line.cursorToX(end) - leading),
+ std::abs(line.cursorToX(start, QTextLine::Trailing) - leading));
+}
+
+std::vector<int> extents_of(const QTextLayout& layout, const QTextLine& line, int width) {
+    const int length = line.textLength();
+    std::vector<int> extents;
+    extents.reserve(static_cast<std::size_t>(length));
+    double extent = 0;
+    for (int start = 0; start < length;) {
+        const int end = layout.nextCursorPosition(start);
+        extent += character_width(line, start, end);
+        const int pixels = end == length ? width : std::min(static_cast<int>(std::ceil(extent)), width);
+        extents.resize(static_cast<std::size_t>(end), pixels);
+        start = end;
+    }
+    return extents;
+}
+
+PlacedGlyph underline(const QFont& font, int ascent, int width) {
+    const QFontMetrics metrics(font);
+    Glyph bar{.width = Glyph::padded(width),
+              .height = std::max(metrics.lineWidth(), 1)};
+    for (int y = 0; y < bar.height; ++y) {
+        bar.coverage.insert(bar.coverage.end(), width, UINT8_MAX);
+        bar.coverage.insert(bar.coverage.end(), bar.width - width, 0);
+    }
+    const int y = ascent + std::min(metrics.underlinePos(), metrics.descent() - bar.height);
+    return {std::make_shared<const Glyph>(std::move(bar)), 0, y};
+}
+
+} // namespace
+
+ShapedLine shape_line(const FontSpec& spec, int ascent, std::u16string_view text, GlyphCache& glyphs) {
+    ShapedLine shaped;
+    if (text.empty()) {
+        return shaped;
+    }
+    QTextLayout layout(on_one_line(text), to_qt(spec));
+    const QTextLine line = lay_out(layout);
+    shaped.width = static_cast<int>(std::ceil(line.horizontalAdvance()));
+    shaped.extents = extents_of(layout, line, shaped.width);
+    shaped.glyphs.reserve(text.size());
+    for (const QGlyphRun& run : line.glyphRuns()) {
+        glyphs.place(run, {0, ascent - line.ascent()}, shaped.glyphs);
+    }
+    if (spec.underline) {
+        shaped.glyphs.push_back(underline(layout.font(), ascent, shaped.width));
+    }
+    return shaped;
+}
+
+} // namespace kivrel::platform
