@@ -24,7 +24,7 @@ struct ElementRecord;
 
 /// A node of a screen's tree, and the skin kind "node". It owns its children, places them, draws them and hands input
 /// down to them. Positions are those of the drawing target, not relative to the parent. A tree is used by one thread
-/// at a time. Each group of operations below has its own element_*.cpp.
+/// at a time. Each group of operations below has a source file of its own.
 class Element {
 public:
     Element() = default;
@@ -172,8 +172,9 @@ protected:
     /// What `measure` keeps. The base asks for the design size and for room for every child.
     virtual Measure measure_content(Axis axis);
 
-    /// Places one child inside this element by its anchor.
-    void layout_child(Element& child, Axis axis);
+    /// Places one child inside this element by its anchor, and by its own measure or the size given.
+    void layout_child(Element& child, Axis axis) { layout_child(child, axis, child.measure(axis).preferred); }
+    void layout_child(Element& child, Axis axis, int preferred);
 
 private:
     friend Discard;
@@ -206,6 +207,7 @@ private:
 
     bool offer_pointer(Element& child, const PointerEvent& event);
     void cancel_capture();
+    void cancel_capture_if_hidden();
 
     std::u16string id_;
     Element* parent_ = nullptr;
@@ -217,7 +219,7 @@ private:
     PerAxis<std::optional<Measure>> measure_;
     PerAxis<int> position_;
     PerAxis<int> extent_;
-    PerAxis<bool> pending_{true, true};
+    PerAxis<bool> pending_{true, true}; ///< Per axis, as a table places its hidden children on one axis only.
 
     InheritedFlag visible_;
     InheritedFlag enabled_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -9,6 +10,11 @@ namespace kivrel {
 struct Measure {
     int preferred = 0;
     int minimum = 0;
+
+    void raise_to(Measure other) {
+        preferred = std::max(preferred, other.preferred);
+        minimum = std::max(minimum, other.minimum);
+    }
 
     friend bool operator==(Measure, Measure) = default;
 };

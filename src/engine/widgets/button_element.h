@@ -51,8 +51,6 @@ private:
 
     void hold_at_centre(bool& hold, bool down);
     void update_press(bool was_pressed, ButtonEvent event, Release release);
-    void report_press_change(const ButtonEvent& event);
-    void drag_to(Point point);
     void show_state();
 
     ButtonListener* listener_ = nullptr;

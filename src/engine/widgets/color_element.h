@@ -11,7 +11,7 @@ public:
     void paint(RenderSurface& surface, Point origin) override;
 
 private:
-    Color color_;
+    Color color_{255, 0, 255};
 };
 
 } // namespace kivrel

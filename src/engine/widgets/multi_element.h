@@ -44,6 +44,7 @@ private:
     void on_press_changed(ButtonElement& button, const ButtonEvent& event) override;
 
     int frame_count() const { return static_cast<int>(children().size()); }
+    bool is_current(const Element& frame) const;
     void show_current();
     void label_buttons();
 

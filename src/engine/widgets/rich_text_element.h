@@ -52,6 +52,12 @@ private:
         int width = 0;
     };
 
+    struct ChildPlace {
+        Element* child = nullptr;
+        int position = 0;
+        int extent = 0;
+    };
+
     Element& child(std::size_t index) const { return *children()[index]; }
     void trim_pieces(Run& run, std::size_t first, std::size_t count);
 
@@ -64,8 +70,9 @@ private:
     int line_height(const FlowLine& line) const;
     int lines_height() const;
     int alignment_shift(const FlowLine& line, std::size_t index) const;
-    void place_horizontally();
-    void place_vertically();
+    std::vector<ChildPlace> horizontal_places() const;
+    std::vector<ChildPlace> vertical_places() const;
+    static ChildPlace place_in_line(Element& child, int top, int line_height);
 
     TextStyle style_;
     std::vector<Run> runs_;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/scene/element.h"
+#include "engine/widgets/table_shares.h"
 
+#include <span>
 #include <vector>
 
 namespace kivrel {
@@ -24,6 +26,9 @@ protected:
     Measure measure_content(Axis axis) override;
 
 private:
+    std::vector<TableCell> visible_cells();
+    void line_up(std::span<const TableCell> cells);
+
     Axis axis_;
     std::vector<int> ratios_; ///< One for each child.
 };

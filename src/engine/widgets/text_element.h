@@ -38,7 +38,6 @@ private:
     void on_text_changed();
     int text_extent(Axis axis);
     std::span<const Line> lines();
-    void paint_lines(RenderSurface& surface, Point origin);
 
     std::u16string text_;
     TextStyle style_;

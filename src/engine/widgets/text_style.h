@@ -18,6 +18,9 @@ struct TextStyle {
     bool wrap = false;
 
     static TextStyle load(const Properties& skin, const ElementRecord& record);
+
+    /// How much of the `spare` height the alignment puts above the text.
+    int space_above(int spare) const;
 };
 
 } // namespace kivrel

@@ -1,0 +1,94 @@
+#include "engine/widgets/alphabet_ruler.h"
+
+#include "engine/widgets/widget_binding.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace kivrel {
+
+void AlphabetRuler::load(Element& root, const Properties& skin) {
+    labels_.clear();
+    table_ = nullptr;
+    skin_ = &skin;
+    button_ = &bind_button(root, u"ruler_button", this);
+    try_bind_button(root, u"ruler_button2", this);
+    auto& table = bind_element<TableElement>(root, u"ruler_table");
+    label_height_ = make_label()->measure(Axis::Vertical).preferred;
+    table_ = &table;
+}
+
+void AlphabetRuler::set_letters(std::vector<std::u16string> letters) {
+    letters_ = std::move(letters);
+    relayout();
+}
+
+void AlphabetRuler::append_letter(std::vector<std::u16string>& letters, std::u16string_view letter) {
+    if (letters.empty() || letters.back() != letter) {
+        letters.emplace_back(letter);
+    }
+}
+
+Owned<TextElement> AlphabetRuler::make_label() const {
+    auto label = std::make_unique<TextElement>();
+    label->load(*skin_, require_node(*skin_, style_));
+    return label;
+}
+
+std::size_t AlphabetRuler::labels_that_fit() const {
+    const int room = button_->height() - table_->placement(Axis::Vertical).borders();
+    if (room < 1 || label_height_ < 1) {
+        return 0;
+    }
+    return std::min<std::size_t>(letters_.size(), room / label_height_);
+}
+
+void AlphabetRuler::set_label_count(std::size_t count) {
+    for (; labels_.size() > count; labels_.pop_back()) {
+        table_->remove_child(*labels_.back());
+    }
+    while (labels_.size() < count) {
+        Owned<TextElement> label = make_label();
+        labels_.push_back(label.get());
+        table_->append_child(std::move(label));
+        table_->set_ratio(*labels_.back(), 1);
+    }
+}
+
+void AlphabetRuler::relayout() {
+    if (!button_ || !table_) {
+        return;
+    }
+    set_label_count(labels_that_fit());
+    for (std::size_t i = 0; i < labels_.size(); ++i) {
+        labels_[i]->set_text(letters_[i * letters_.size() / labels_.size()]);
+    }
+    table_->layout(Axis::Horizontal);
+}
+
+void AlphabetRuler::on_vertical_layout(Element& element) {
+    if (&element == button_.get()) {
+        relayout();
+    }
+}
+
+void AlphabetRuler::on_press_changed(ButtonElement& button, const ButtonEvent& event) {
+    report(event.y, {.pressed = button.pressed(), .cancelled = event.cancelled});
+}
+
+void AlphabetRuler::on_drag(ButtonElement& /*button*/, DragEvent& event) {
+    report(event.y, {.pressed = true});
+}
+
+/// The table's height spans all letters, whichever of them have labels.
+void AlphabetRuler::report(int y, RulerEvent event) {
+    if (!table_ || labels_.empty() || table_->height() <= 0) {
+        return;
+    }
+    const std::int64_t count = std::ssize(letters_);
+    event.index = static_cast<int>(std::clamp<std::int64_t>(count * (y - table_->y()) / table_->height(), 0, count - 1));
+    event.letter = letters_[event.index];
+    listener_.on_ruler_letter(*this, event);
+}
+
+} // namespace kivrel

@@ -1,0 +1,52 @@
+#include "engine/widgets/image_element.h"
+
+#include "engine/render/mask_op.h"
+#include "engine/scene/properties.h"
+
+namespace kivrel {
+namespace {
+
+constexpr int kNoAlpha = -1;
+
+} // namespace
+
+void ImageElement::set_picture(const Picture& picture) {
+    if (picture == picture_) {
+        return;
+    }
+    picture_ = picture;
+    if (grow_) {
+        invalidate_layout();
+    } else {
+        request_repaint();
+    }
+}
+
+void ImageElement::load(const Properties& skin, const ElementRecord& record) {
+    Element::load(skin, record);
+    picture_ = skin.get_picture(record, u"src");
+    grow_ = Properties::get_int(record, u"grow") != 0;
+
+    const Picture mask = skin.get_picture(record, u"mask");
+    if (mask.has_image() && mask.image->size() == picture_.image->size()) {
+        op_ = std::make_unique<MaskOp>(mask);
+    } else if (const int level = Properties::get_int(record, u"alpha", kNoAlpha); level != kNoAlpha) {
+        op_ = std::make_unique<AlphaLevelOp>(level);
+    }
+}
+
+void ImageElement::paint(RenderSurface& surface, Point origin) {
+    const CopyOp plain;
+    picture_.draw(surface, origin, size(), op_ != nullptr ? *op_ : plain);
+}
+
+Measure ImageElement::measure_content(Axis axis) {
+    Measure result = Element::measure_content(axis);
+    if (grow_) {
+        const int needed = along(axis, picture_.size());
+        result.raise_to({needed, needed});
+    }
+    return result;
+}
+
+} // namespace kivrel
