@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/scene/element.h"
-#include "engine/scene/stage.h"
-
 #include <algorithm>
 #include <vector>
+
+#include "engine/scene/element.h"
+#include "engine/scene/stage.h"
 
 namespace kivrel::test {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/scene/element.h"
 #include "engine/scene/skin_error.h"
-
-#include <string_view>
 
 namespace kivrel {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/scene/element.h"
-
 #include <array>
 #include <cstddef>
 #include <iterator>
 #include <span>
 #include <vector>
+
+#include "engine/scene/element.h"
 
 namespace kivrel {
 

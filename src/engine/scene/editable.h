@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/render/font.h"
-#include "engine/render/geometry.h"
-
 #include <string>
 #include <string_view>
+
+#include "engine/render/font.h"
+#include "engine/render/geometry.h"
 
 namespace kivrel {
 

@@ -1,10 +1,10 @@
 #include "engine/scene/element.h"
 
-#include "engine/scene/child_walk.h"
-#include "utility/log.h"
-
 #include <algorithm>
 #include <utility>
+
+#include "engine/scene/child_walk.h"
+#include "utility/log.h"
 
 namespace kivrel {
 

@@ -1,5 +1,13 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "engine/render/geometry.h"
 #include "engine/render/render_surface.h"
 #include "engine/render/transition.h"
@@ -8,14 +16,6 @@
 #include "engine/scene/input.h"
 #include "engine/scene/ownership.h"
 #include "engine/scene/placement.h"
-
-#include <cstddef>
-#include <memory>
-#include <optional>
-#include <span>
-#include <string>
-#include <string_view>
-#include <vector>
 
 namespace kivrel {
 

@@ -1,7 +1,7 @@
+#include <utility>
+
 #include "engine/scene/child_walk.h"
 #include "engine/scene/element.h"
-
-#include <utility>
 
 namespace kivrel {
 

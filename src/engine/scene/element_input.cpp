@@ -1,7 +1,7 @@
+#include <utility>
+
 #include "engine/scene/child_walk.h"
 #include "engine/scene/element.h"
-
-#include <utility>
 
 namespace kivrel {
 
@@ -27,7 +27,8 @@ bool Element::on_pointer(const PointerEvent& event) {
 }
 
 bool Element::offer_pointer(Element& child, const PointerEvent& event) {
-    const bool reachable = child.hit_test({event.x, event.y}) && child.effectively_visible() && child.effectively_enabled();
+    const bool reachable =
+        child.hit_test({event.x, event.y}) && child.effectively_visible() && child.effectively_enabled();
     if (!reachable || !child.on_pointer(event)) {
         return false;
     }

@@ -1,9 +1,9 @@
 #include "engine/scene/element_kinds.h"
 
-#include "engine/scene/skin_error.h"
-
 #include <functional>
 #include <map>
+
+#include "engine/scene/skin_error.h"
 
 namespace kivrel {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/scene/element.h"
-
 #include <string>
 #include <string_view>
+
+#include "engine/scene/element.h"
 
 namespace kivrel {
 

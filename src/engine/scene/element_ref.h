@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/scene/element.h"
-
 #include <memory>
+
+#include "engine/scene/element.h"
 
 namespace kivrel {
 

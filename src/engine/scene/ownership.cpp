@@ -1,9 +1,9 @@
 #include "engine/scene/ownership.h"
 
-#include "engine/scene/element.h"
-
 #include <utility>
 #include <vector>
+
+#include "engine/scene/element.h"
 
 namespace kivrel {
 namespace {

@@ -22,17 +22,12 @@ constexpr std::array<std::pair<std::u16string_view, AnchorMode>, 9> kAnchorNames
 int signed_size(const Placement& placement, int preferred, int parent) {
     switch (placement.anchor) {
     case AnchorMode::BothSide:
-    case AnchorMode::BothSideNoSize:
-        return parent - placement.borders();
-    case AnchorMode::MinSide:
-        return std::min(preferred, parent - placement.border_min);
-    case AnchorMode::MaxSide:
-        return std::min(preferred, parent - placement.border_max);
+    case AnchorMode::BothSideNoSize: return parent - placement.borders();
+    case AnchorMode::MinSide: return std::min(preferred, parent - placement.border_min);
+    case AnchorMode::MaxSide: return std::min(preferred, parent - placement.border_max);
     case AnchorMode::Ratio:
-    case AnchorMode::Center:
-        return std::min(preferred, parent - placement.borders());
-    default:
-        return preferred;
+    case AnchorMode::Center: return std::min(preferred, parent - placement.borders());
+    default: return preferred;
     }
 }
 
@@ -54,13 +49,10 @@ int Placement::size(int preferred, int parent) const {
 int Placement::offset(int size, int parent) const {
     switch (anchor) {
     case AnchorMode::MaxSide:
-    case AnchorMode::MaxSideNoSize:
-        return std::max(parent - size - border_max, 0);
+    case AnchorMode::MaxSideNoSize: return std::max(parent - size - border_max, 0);
     case AnchorMode::Center:
-    case AnchorMode::CenterNoSize:
-        return border_min + std::max((parent - borders() - size) / 2, 0);
-    default:
-        return border_min;
+    case AnchorMode::CenterNoSize: return border_min + std::max((parent - borders() - size) / 2, 0);
+    default: return border_min;
     }
 }
 

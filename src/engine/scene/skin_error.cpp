@@ -18,7 +18,8 @@ NodeNotFoundInSkin::NodeNotFoundInSkin(std::u16string_view node_id)
 
 NodeNotFound::NodeNotFound(std::u16string_view parent, std::u16string_view child)
     : SkinError(u"the skin's " + quoted(parent) + u" has no child " + quoted(child) + u" of the right kind"),
-      parent_id(parent), child_id(child) {}
+      parent_id(parent),
+      child_id(child) {}
 
 NodeNotRegistered::NodeNotRegistered(std::u16string_view name)
     : SkinError(u"there is no element kind " + quoted(name)), kind(name) {}

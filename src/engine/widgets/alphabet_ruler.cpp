@@ -1,9 +1,9 @@
 #include "engine/widgets/alphabet_ruler.h"
 
-#include "engine/widgets/widget_binding.h"
-
 #include <algorithm>
 #include <cstdint>
+
+#include "engine/widgets/widget_binding.h"
 
 namespace kivrel {
 
@@ -86,7 +86,8 @@ void AlphabetRuler::report(int y, RulerEvent event) {
         return;
     }
     const std::int64_t count = std::ssize(letters_);
-    event.index = static_cast<int>(std::clamp<std::int64_t>(count * (y - table_->y()) / table_->height(), 0, count - 1));
+    event.index =
+        static_cast<int>(std::clamp<std::int64_t>(count * (y - table_->y()) / table_->height(), 0, count - 1));
     event.letter = letters_[event.index];
     listener_.on_ruler_letter(*this, event);
 }

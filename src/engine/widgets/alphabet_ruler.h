@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/widgets/button_element.h"
-#include "engine/widgets/table_element.h"
-#include "engine/widgets/text_element.h"
-
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/widgets/button_element.h"
+#include "engine/widgets/table_element.h"
+#include "engine/widgets/text_element.h"
 
 namespace kivrel {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/scene/element_ref.h"
-#include "engine/widgets/button_listener.h"
-
 #include <string>
 #include <string_view>
+
+#include "engine/scene/element_ref.h"
+#include "engine/widgets/button_listener.h"
 
 namespace kivrel {
 

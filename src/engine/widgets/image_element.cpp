@@ -36,8 +36,7 @@ void ImageElement::load(const Properties& skin, const ElementRecord& record) {
 }
 
 void ImageElement::paint(RenderSurface& surface, Point origin) {
-    const CopyOp plain;
-    picture_.draw(surface, origin, size(), op_ != nullptr ? *op_ : plain);
+    picture_.draw(surface, origin, size(), *op_);
 }
 
 Measure ImageElement::measure_content(Axis axis) {

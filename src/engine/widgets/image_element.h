@@ -1,9 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/render/picture.h"
 #include "engine/scene/element.h"
-
-#include <memory>
 
 namespace kivrel {
 
@@ -23,7 +23,7 @@ protected:
 
 private:
     Picture picture_;
-    std::unique_ptr<PixelOp> op_; ///< Null for a plain copy.
+    std::unique_ptr<PixelOp> op_ = std::make_unique<CopyOp>();
     bool grow_ = false;
 };
 

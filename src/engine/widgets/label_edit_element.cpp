@@ -1,7 +1,7 @@
 #include "engine/widgets/label_edit_element.h"
 
-#include "engine/scene/properties.h"
 #include "engine/scene/binding.h"
+#include "engine/scene/properties.h"
 
 namespace kivrel {
 

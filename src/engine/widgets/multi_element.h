@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/scene/element.h"
-#include "engine/widgets/toggle_listener.h"
-
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/scene/element.h"
+#include "engine/widgets/toggle_listener.h"
 
 namespace kivrel {
 

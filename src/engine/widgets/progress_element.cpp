@@ -1,9 +1,9 @@
 #include "engine/widgets/progress_element.h"
 
+#include <algorithm>
+
 #include "engine/scene/binding.h"
 #include "engine/scene/child_walk.h"
-
-#include <algorithm>
 
 namespace kivrel {
 

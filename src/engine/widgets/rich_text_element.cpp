@@ -1,8 +1,8 @@
 #include "engine/widgets/rich_text_element.h"
 
-#include "engine/scene/properties.h"
-
 #include <algorithm>
+
+#include "engine/scene/properties.h"
 
 namespace kivrel {
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "engine/render/word_wrap.h"
-#include "engine/widgets/clip_element.h"
-#include "engine/widgets/text_run.h"
-#include "engine/widgets/text_style.h"
-
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/render/word_wrap.h"
+#include "engine/widgets/clip_element.h"
+#include "engine/widgets/text_run.h"
+#include "engine/widgets/text_style.h"
 
 namespace kivrel {
 

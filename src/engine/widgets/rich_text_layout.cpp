@@ -1,7 +1,7 @@
+#include <algorithm>
+
 #include "engine/widgets/rich_text_element.h"
 #include "engine/widgets/text_element.h"
-
-#include <algorithm>
 
 namespace kivrel {
 namespace {
@@ -125,14 +125,11 @@ int RichTextElement::alignment_shift(const FlowLine& line, std::size_t index) co
     const int spare = width() - line.width;
     const auto gaps = static_cast<int>(line.end - line.first) - 1;
     switch (style_.halign) {
-    case HAlign::Right:
-        return spare;
-    case HAlign::Center:
-        return spare / 2;
+    case HAlign::Right: return spare;
+    case HAlign::Center: return spare / 2;
     case HAlign::Justify:
         return gaps == 0 || &line == &lines_.back() ? 0 : static_cast<int>(index - line.first) * spare / gaps;
-    default:
-        return 0;
+    default: return 0;
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/scene/element_kinds.h"
-
 #include <array>
+
+#include "engine/scene/element_kinds.h"
 
 namespace kivrel {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/scene/element.h"
-#include "engine/widgets/table_shares.h"
-
 #include <span>
 #include <vector>
+
+#include "engine/scene/element.h"
+#include "engine/widgets/table_shares.h"
 
 namespace kivrel {
 

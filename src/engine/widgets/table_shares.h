@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/scene/placement.h"
-
 #include <span>
+
+#include "engine/scene/placement.h"
 
 namespace kivrel {
 

@@ -99,7 +99,8 @@ void TextElement::paint(RenderSurface& surface, Point origin) {
             return;
         }
         if (style_.wrap && ellipsis_ && top + font.height() > bottom) {
-            font.draw_text(surface, style_.color, kEllipsis, origin, size(), style_.halign, VAlign::Bottom, Overflow::Clip);
+            font.draw_text(surface, style_.color, kEllipsis, origin, size(), style_.halign, VAlign::Bottom,
+                           Overflow::Clip);
             return;
         }
         font.draw_text(surface, style_.color, std::u16string_view(text_).substr(line.start, line.length),

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "engine/render/word_wrap.h"
-#include "engine/scene/element.h"
-#include "engine/widgets/text_style.h"
-
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/render/word_wrap.h"
+#include "engine/scene/element.h"
+#include "engine/widgets/text_style.h"
 
 namespace kivrel {
 

@@ -35,7 +35,7 @@ std::vector<Line> TextRun::words(Line line) const {
     std::vector<Line> words{{line.start, 0}};
     for (int i = line.start; i < line.start + line.length; ++i) {
         ++words.back().length;
-        if (is_break(text_[i])) {
+        if (separates_words(text_[i])) {
             words.push_back({i + 1, 0});
         }
     }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/render/font.h"
-#include "engine/render/word_wrap.h"
-
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/render/font.h"
+#include "engine/render/word_wrap.h"
 
 namespace kivrel {
 

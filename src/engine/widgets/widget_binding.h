@@ -1,11 +1,11 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/scene/binding.h"
 #include "engine/widgets/button_element.h"
 #include "engine/widgets/label_edit_element.h"
 #include "engine/widgets/multi_element.h"
-
-#include <string_view>
 
 namespace kivrel {
 
