@@ -6,6 +6,7 @@
 #include "engine/widgets/edit_element.h"
 #include "engine/widgets/image_element.h"
 #include "engine/widgets/label_edit_element.h"
+#include "engine/widgets/list_element.h"
 #include "engine/widgets/multi_element.h"
 #include "engine/widgets/progress_element.h"
 #include "engine/widgets/rich_text_element.h"
@@ -32,6 +33,7 @@ StandardKinds::StandardKinds()
           {u"htable", make<TableElement, Axis::Horizontal>},
           {u"vtable", make<TableElement, Axis::Vertical>},
           {u"button", make<ButtonElement>},
+          {u"vlist", make<ListElement>},
           {u"multinode", make<MultiElement>},
           {u"progress", make<ProgressElement>},
           {u"label_edit", make<LabelEditElement>},

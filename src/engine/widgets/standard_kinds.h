@@ -13,7 +13,7 @@ public:
     StandardKinds();
 
 private:
-    static constexpr std::size_t kCount = 13;
+    static constexpr std::size_t kCount = 14;
 
     std::array<KindRegistration, kCount> kinds_;
 };
