@@ -1,0 +1,102 @@
+#include "engine/widgets/text_element.h"
+#include "engine/widgets/widget_binding.h"
+#include "support/scene_test.h"
+
+namespace kivrel::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+
+class Multinode : public SceneTest, public ToggleListener {
+protected:
+    MultiElement& build_multinode(std::string_view source) {
+        build(source);
+        return bind_button<MultiElement>(root, u"multi", this);
+    }
+
+    void on_state_changed(MultiElement& element, ChangedBy changed_by) override {
+        changes.emplace_back(element.current(), changed_by);
+        if (reloads) {
+            reload();
+        }
+    }
+
+    std::u16string shown() {
+        std::u16string ids;
+        for (const auto& frame : find(u"multi").children()) {
+            ids += frame->visible() ? frame->id() : u"";
+        }
+        return ids;
+    }
+
+    std::vector<std::pair<int, ChangedBy>> changes;
+    bool reloads = false;
+};
+
+constexpr std::string_view kSwitch = R"(<multinode id="multi" text="Edit">
+    <button id="a" text="Own"><text id="#text"/></button><button id="b"/></multinode>)";
+
+constexpr std::string_view kMovie = R"(<multinode id="multi" movie="1" delay="2">
+    <node id="a"/><node id="b" delay="0.25"/><node id="c"/></multinode>)";
+
+TEST_F(Multinode, ClicksGoRoundTheFramesWithOrWithoutAListener) {
+    MultiElement& multi = build_multinode(kSwitch);
+    EXPECT_EQ(find<TextElement>(u"#text").text(), u"Edit");
+    tap({5, 5});
+    EXPECT_EQ(shown(), u"b");
+    tap({5, 5});
+    multi.set_current(1);
+    EXPECT_THAT(changes, ElementsAre(Pair(1, ChangedBy::User), Pair(0, ChangedBy::User), Pair(1, ChangedBy::Program)));
+
+    multi.set_listener(nullptr);
+    tap({5, 5});
+    EXPECT_EQ(shown(), u"a");
+}
+
+TEST_F(Multinode, NeitherAMissingFrameNorAHiddenOneChangesAnything) {
+    MultiElement& multi = build_multinode(kSwitch);
+    for (const int index : {-1, 0, 2}) {
+        multi.set_current(index);
+    }
+    find<ButtonElement>(u"b").press_by_key(true);
+    find<ButtonElement>(u"b").press_by_key(false);
+    EXPECT_EQ(shown(), u"a");
+    EXPECT_THAT(changes, IsEmpty());
+}
+
+TEST_F(Multinode, AMovieStepsOnceAnUpdateByEachFramesDelayWhileItIsSeen) {
+    build_multinode(kMovie);
+    const std::pair<double, std::u16string_view> steps[] = {{1.5, u"a"}, {1, u"b"}, {0, u"c"}, {1.5, u"c"}, {0.25, u"a"}};
+    for (const auto& [seconds, frame] : steps) {
+        root.update(seconds);
+        EXPECT_EQ(shown(), frame);
+    }
+    root.set_visible(false);
+    root.update(10);
+    EXPECT_EQ(shown(), u"a");
+}
+
+TEST_F(Multinode, RemovingTheShownFrameShowsTheNext) {
+    MultiElement& multi = build_multinode(kMovie);
+    multi.remove_child(find(u"a"));
+    EXPECT_EQ(shown(), u"b");
+    multi.update(0.25);
+    EXPECT_EQ(shown(), u"c");
+    multi.delete_children();
+    multi.update(10);
+    multi.advance(ChangedBy::User);
+    EXPECT_EQ(multi.current(), 0);
+}
+
+TEST_F(Multinode, AListenerMayReloadTheScreenUnderIt) {
+    reloads = true;
+    build_multinode(kSwitch);
+    tap({5, 5});
+    build_multinode(kMovie).update(2);
+    EXPECT_EQ(changes.size(), 2U);
+}
+
+} // namespace
+} // namespace kivrel::test
