@@ -1,5 +1,10 @@
 #pragma once
 
+#include <gmock/gmock.h>
+
+#include <string>
+#include <string_view>
+
 #include "engine/scene/binding.h"
 #include "engine/scene/panel.h"
 #include "engine/scene/properties.h"
@@ -8,11 +13,6 @@
 #include "support/recording_stage.h"
 #include "support/scratch_home.h"
 #include "support/test_skin.h"
-
-#include <gmock/gmock.h>
-
-#include <string>
-#include <string_view>
 
 namespace kivrel::test {
 

@@ -6,12 +6,6 @@
 namespace kivrel {
 namespace {
 
-constexpr char16_t kZeroWidthSpace = 0x200B;
-
-bool is_break(char16_t unit) {
-    return unit <= u' ' || unit == kZeroWidthSpace;
-}
-
 bool splits_surrogate_pair(std::u16string_view text, std::size_t position) {
     constexpr char16_t kSurrogateBits = 0xFC00;
     constexpr char16_t kHighSurrogate = 0xD800;
@@ -27,7 +21,7 @@ public:
 
     std::vector<Line> wrap() && {
         for (std::size_t position = 0; position < text_.size(); ++position) {
-            if (is_break(text_[position])) {
+            if (separates_words(text_[position])) {
                 word_start_ = position + 1;
             }
             if (text_[position] == u'\n') {
@@ -47,7 +41,7 @@ private:
     /// Found once per word, so that cutting an enormous word into lines stays linear.
     std::size_t word_end() {
         word_end_ = std::max(word_end_, word_start_);
-        while (word_end_ < text_.size() && !is_break(text_[word_end_])) {
+        while (word_end_ < text_.size() && !separates_words(text_[word_end_])) {
             ++word_end_;
         }
         return word_end_;

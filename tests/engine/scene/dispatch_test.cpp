@@ -1,9 +1,9 @@
-#include "engine/scene/element_ref.h"
-#include "probe.h"
-
 #include <gmock/gmock.h>
 
 #include <thread>
+
+#include "engine/scene/element_ref.h"
+#include "probe.h"
 
 namespace kivrel::test {
 namespace {

@@ -11,10 +11,10 @@ TEST(Placement, EveryAnchorModeSizesAndPlacesAFittingAndAnOversizedChild) {
         int extent;
     };
     const Case cases[] = {
-        {u"MIN_SIDE", {50, 10}, {90, 10}, 80},         {u"BOTH_SIDE", {70, 10}, {70, 10}, 80},
-        {u"MAX_SIDE", {50, 30}, {80, 0}, 80},          {u"RATIO", {50, 10}, {70, 10}, 80},
-        {u"CENTER", {50, 20}, {70, 10}, 80},           {u"MIN_SIDE_NO_SIZE", {50, 10}, {200, 10}, 0},
-        {u"MAX_SIDE_NO_SIZE", {50, 30}, {200, 0}, 0},  {u"BOTH_SIDE_NO_SIZE", {70, 10}, {70, 10}, 0},
+        {u"MIN_SIDE", {50, 10}, {90, 10}, 80},        {u"BOTH_SIDE", {70, 10}, {70, 10}, 80},
+        {u"MAX_SIDE", {50, 30}, {80, 0}, 80},         {u"RATIO", {50, 10}, {70, 10}, 80},
+        {u"CENTER", {50, 20}, {70, 10}, 80},          {u"MIN_SIDE_NO_SIZE", {50, 10}, {200, 10}, 0},
+        {u"MAX_SIDE_NO_SIZE", {50, 30}, {200, 0}, 0}, {u"BOTH_SIDE_NO_SIZE", {70, 10}, {70, 10}, 0},
         {u"CENTER_NO_SIZE", {50, 20}, {200, 10}, 0},
     };
     for (const Case& c : cases) {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/scene/element.h"
-
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "engine/scene/element.h"
 
 namespace kivrel::test {
 

@@ -25,8 +25,7 @@ TEST_F(Tree, FindChildPrefersDirectChildrenAndThenTheEarlierSubtree) {
 TEST_F(Tree, ReloadingReplacesTheChildrenUnlessTheNodeIsMissing) {
     build(R"(<node id="only"/>)");
     const ElementRef<> first = &find(u"only");
-    EXPECT_THAT([&] { load_node(root, skin, u"Absent"); },
-                ThrowsMessage<NodeNotFoundInSkin>(HasSubstr("\"Absent\"")));
+    EXPECT_THAT([&] { load_node(root, skin, u"Absent"); }, ThrowsMessage<NodeNotFoundInSkin>(HasSubstr("\"Absent\"")));
     EXPECT_TRUE(first);
     reload();
     EXPECT_FALSE(first);
@@ -54,9 +53,9 @@ TEST_F(Tree, AChildOfTheWrongKindCountsAsMissing) {
     build(R"(<text id="call"/>)");
     EXPECT_EQ(try_bind_button(root, u"call", nullptr), nullptr);
     EXPECT_THROW(bind_label_edit(root, u"call", nullptr), NodeNotFound);
-    EXPECT_THAT([&] { bind_button(root, u"call", nullptr); },
-                Throws<NodeNotFound>(
-                    AllOf(Field(&NodeNotFound::parent_id, u"Root"), Field(&NodeNotFound::child_id, u"call"))));
+    EXPECT_THAT(
+        [&] { bind_button(root, u"call", nullptr); },
+        Throws<NodeNotFound>(AllOf(Field(&NodeNotFound::parent_id, u"Root"), Field(&NodeNotFound::child_id, u"call"))));
     EXPECT_EQ(&bind_element<TextElement>(root, u"call"), root.children()[0].get());
 }
 

@@ -1,4 +1,5 @@
 #include "engine/widgets/alphabet_ruler.h"
+
 #include "support/scene_test.h"
 
 namespace kivrel::test {

@@ -1,8 +1,8 @@
+#include <functional>
+
 #include "engine/widgets/text_element.h"
 #include "engine/widgets/widget_binding.h"
 #include "support/scene_test.h"
-
-#include <functional>
 
 namespace kivrel::test {
 namespace {

@@ -1,7 +1,7 @@
+#include <functional>
+
 #include "engine/widgets/widget_binding.h"
 #include "support/scene_test.h"
-
-#include <functional>
 
 namespace kivrel::test {
 namespace {

@@ -68,7 +68,8 @@ TEST_F(Multinode, NeitherAMissingFrameNorAHiddenOneChangesAnything) {
 
 TEST_F(Multinode, AMovieStepsOnceAnUpdateByEachFramesDelayWhileItIsSeen) {
     build_multinode(kMovie);
-    const std::pair<double, std::u16string_view> steps[] = {{1.5, u"a"}, {1, u"b"}, {0, u"c"}, {1.5, u"c"}, {0.25, u"a"}};
+    const std::pair<double, std::u16string_view> steps[] = {
+        {1.5, u"a"}, {1, u"b"}, {0, u"c"}, {1.5, u"c"}, {0.25, u"a"}};
     for (const auto& [seconds, frame] : steps) {
         root.update(seconds);
         EXPECT_EQ(shown(), frame);

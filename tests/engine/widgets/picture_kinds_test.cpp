@@ -55,7 +55,8 @@ TEST_F(PictureKinds, AClipCutsItsChildrenAndAColourIsBlackByDefault) {
 }
 
 TEST_F(PictureKinds, AProgressLineTakesItsFractionOfTheRoomBetweenItsBorders) {
-    build(R"(<progress id="bar"><node id="#line" anchor_x="MIN_SIDE" border_min="10,0" border_max="20,0"/></progress>)");
+    build(
+        R"(<progress id="bar"><node id="#line" anchor_x="MIN_SIDE" border_min="10,0" border_max="20,0"/></progress>)");
     EXPECT_EQ(find(u"#line").width(), 0);
     find<ProgressElement>(u"bar").set_fraction(0.5);
     lay_out();

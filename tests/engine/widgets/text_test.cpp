@@ -54,7 +54,8 @@ TEST_F(Text, IsTranslatedAlignedAndRedrawnWhenItChanges) {
 
 TEST_F(Text, ALineThatWouldBeCutGivesWayToAnEllipsisIfAskedFor) {
     for (const bool ellipsis : {true, false}) {
-        TextElement& text = build_text(R"(wrap="1" string.halign="right" )" + std::string(ellipsis ? R"(ellipsis="1")" : ""));
+        TextElement& text =
+            build_text(R"(wrap="1" string.halign="right" )" + std::string(ellipsis ? R"(ellipsis="1")" : ""));
         text.set_text(u"one\ntwo\nthree");
         const int line = text.font().height();
         resize({100, 3 * line - 8});
