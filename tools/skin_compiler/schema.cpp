@@ -42,7 +42,7 @@ const std::map<QString, Rule>& rules() {
         {"halign", {String, kTextKinds, "LEFT CENTER RIGHT JUSTIFY"}},
         {"valign", {String, kTextKinds, "TOP VCENTER BOTTOM"}},
         {"wrap", {Integer, kTextKinds}},
-        {"ellipsis", {Integer, "text edit"}},
+        {"ellipsis", {Integer, kTextKinds}},
         {"grow", {Integer, "text edit richtext image vlist"}},
         {"grow_min", {Integer, "text edit"}},
         {"background_color", {Color, "edit"}},
@@ -50,6 +50,7 @@ const std::map<QString, Rule>& rules() {
         {"mask", {Picture, "image"}},
         {"alpha", {Integer, "image"}},
         {"bind_key", {String, "button"}},
+        {"extra_keys", {String, "button"}},
         {"movie", {Integer, "multinode"}},
         {"scroll_border_min", {Point, "vlist"}},
         {"scroll_border_max", {Point, "vlist"}},
@@ -73,12 +74,19 @@ std::optional<Attribute> with_written_type(const QString& name) {
     return Attribute{name.section('.', 1), type->second};
 }
 
+void check_key(const Value& name) {
+    if (name.text != "None" && parse_key_code(name.text.toStdU16String()) == KeyCode::None) {
+        name.where.fail("'" + name.text + "' is not the name of a key");
+    }
+}
+
 void check_value(const QString& name, const Rule& rule, const Value& value) {
     if (rule.words != nullptr && !is_among(value.text, rule.words)) {
         value.where.fail("'" + value.text + "' is no value of " + name + "; it takes " + rule.words);
     }
-    if (name == "bind_key" && value.text != "None" && parse_key_code(value.text.toStdU16String()) == KeyCode::None) {
-        value.where.fail("'" + value.text + "' is not the name of a key");
+    if (name == "bind_key") check_key(value);
+    if (name == "extra_keys") {
+        for (const QString& key : value.text.split(' ')) check_key({key, value.where});
     }
     if (name == "delay" && value.text.toDouble() <= 0) {
         value.where.fail("'" + value.text + "' is not a number of seconds");

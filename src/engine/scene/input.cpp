@@ -33,4 +33,14 @@ KeyCode parse_key_code(std::u16string_view name) {
     return found == kKeyCodeNames.end() ? KeyCode::None : static_cast<KeyCode>(found - kKeyCodeNames.begin());
 }
 
+std::vector<KeyCode> parse_key_codes(std::u16string_view names) {
+    std::vector<KeyCode> keys;
+    while (!names.empty()) {
+        const std::u16string_view name = names.substr(0, names.find(u' '));
+        if (const KeyCode key = parse_key_code(name); key != KeyCode::None) keys.push_back(key);
+        names.remove_prefix(std::min(name.size() + 1, names.size()));
+    }
+    return keys;
+}
+
 } // namespace kivrel

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace kivrel {
 
@@ -21,6 +22,9 @@ std::optional<std::u16string_view> key_code_name(KeyCode key);
 
 /// The key of exactly that name; `KeyCode::None` when there is none.
 KeyCode parse_key_code(std::u16string_view name);
+
+/// The keys of several names separated by blanks. A name that is no key's is left out.
+std::vector<KeyCode> parse_key_codes(std::u16string_view names);
 
 struct KeyEvent {
     KeyCode key = KeyCode::None;

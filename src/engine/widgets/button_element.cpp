@@ -1,5 +1,7 @@
 #include "engine/widgets/button_element.h"
 
+#include <algorithm>
+
 #include "engine/scene/binding.h"
 #include "engine/scene/properties.h"
 
@@ -22,7 +24,10 @@ void ButtonElement::load(const Properties& skin, const ElementRecord& record) {
     normal_ = try_bind_element(*this, u"#normal");
     pressed_ = try_bind_element(*this, u"#pressed");
     disabled_ = try_bind_element(*this, u"#disabled");
-    key_ = parse_key_code(skin.get_string(record, u"bind_key"));
+    keys_ = parse_key_codes(skin.get_string(record, u"extra_keys"));
+    if (const KeyCode key = parse_key_code(skin.get_string(record, u"bind_key")); key != KeyCode::None) {
+        keys_.push_back(key);
+    }
     set_text(skin.lookup(skin.get_string(record, u"text")));
     show_state();
 }
@@ -53,7 +58,7 @@ void ButtonElement::on_pointer_move(const PointerEvent& event) {
 }
 
 bool ButtonElement::on_key(const KeyEvent& event) {
-    if (key_ == KeyCode::None || event.key != key_) {
+    if (std::ranges::find(keys_, event.key) == keys_.end()) {
         return false;
     }
     hold_at_centre(holds_.key, event.down);

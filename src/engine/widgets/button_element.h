@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/element_ref.h"
 #include "engine/widgets/button_listener.h"
@@ -10,6 +11,7 @@ namespace kivrel {
 
 /// The kind "button". It is held by the pointer, by its "bind_key" or by code, clicks when the last of them lets go,
 /// and shows one of its descendants "#normal", "#pressed" and "#disabled". Its children see no input.
+/// Its "extra_keys", separated by blanks, work it just as the bound key does.
 class ButtonElement : public Element {
 public:
     using Listener = ButtonListener;
@@ -57,7 +59,7 @@ private:
     ElementRef<> normal_;
     ElementRef<> pressed_;
     ElementRef<> disabled_;
-    KeyCode key_ = KeyCode::None;
+    std::vector<KeyCode> keys_;
     std::u16string text_;
     Holds holds_;
     Point drag_origin_;

@@ -77,6 +77,7 @@ void ListElement::load(const Properties& skin, const ElementRecord& record) {
     scroll_border_min_ = std::max(skin.get_point(record, u"scroll_border_min").y, 0);
     scroll_border_max_ = std::max(skin.get_point(record, u"scroll_border_max").y, 0);
     grow_ = Properties::get_int(record, u"grow") != 0;
+    empty_notice_ = find_child(u"#vlist_empty");
     highlight_picture_ = skin.get_picture(record, u"highlight");
     highlight_op_ = make_highlight_op(Properties::get_int(record, u"highlight_alpha", kNoAlpha));
     motion_.set_ends(grow_ ? ListMotion::Ends::Rigid : ListMotion::Ends::Elastic);

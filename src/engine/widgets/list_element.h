@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/render/picture.h"
+#include "engine/scene/element_ref.h"
 #include "engine/widgets/list/list_highlight.h"
 #include "engine/widgets/list/list_motion.h"
 #include "engine/widgets/list/list_rows.h"
@@ -83,6 +84,7 @@ private:
     bool grow_ = false; ///< The list asks for the height of its rows, up to that of the screen.
     int measured_height_ = 0;
     int last_height_ = 0;
+    ElementRef<> empty_notice_; ///< The child "#vlist_empty", shown while there are no items.
     Picture highlight_picture_;
     std::unique_ptr<PixelOp> highlight_op_;
 

@@ -5,6 +5,7 @@ namespace kivrel {
 void ListElement::paint(RenderSurface& surface, Point origin) {
     const DispatchScope scope;
     rows_.fill_viewport();
+    if (empty_notice_) empty_notice_->set_visible(item_count() == 0);
 
     const ClipScope clip(surface, origin, size());
     const int rows_bottom = rows_.top() + rows_.content_height();

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/scene/properties.h"
+#include "engine/widgets/text_element.h"
+#include "utility/text.h"
 
 namespace kivrel {
 
@@ -77,6 +79,32 @@ void RichTextElement::load(const Properties& skin, const ElementRecord& record) 
     style_ = TextStyle::load(skin, record);
     if (const auto key = skin.get_string(record, u"text"); !key.empty()) {
         append_default_text(skin.lookup(key));
+    }
+}
+
+void RichTextElement::paint(RenderSurface& surface, Point origin) {
+    const bool overflows = lines_.size() == 1 && lines_.front().width > width();
+    if (overflows && style_.ellipsis && style_.halign == HAlign::Left) {
+        paint_up_to_ellipsis(surface, origin);
+    } else {
+        ClipElement::paint(surface, origin);
+    }
+}
+
+/// The first piece that leaves no room for an ellipsis after it is cut, and what follows is not drawn.
+void RichTextElement::paint_up_to_ellipsis(RenderSurface& surface, Point origin) {
+    const ClipScope clip(surface, origin, size());
+    const int ellipsis_width = style_.font.measure(kEllipsis).x;
+    for (const auto& piece : children()) {
+        const Point corner = origin + piece->position() - position();
+        const int room = x() + width() - piece->x();
+        const auto* text = dynamic_cast<const TextElement*>(piece.get());
+        if (text != nullptr && piece->width() + ellipsis_width > room) {
+            text->font().draw_text(surface, text->color(), concat(text->text(), kEllipsis), corner,
+                                   {room, piece->height()}, HAlign::Left, VAlign::Center, Overflow::Ellipsis);
+            return;
+        }
+        piece->draw(surface, corner);
     }
 }
 

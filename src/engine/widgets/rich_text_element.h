@@ -33,6 +33,7 @@ public:
     void set_property(std::u16string_view key, std::u16string_view value) override;
     void load(const Properties& skin, const ElementRecord& record) override;
     void layout(Axis axis) override;
+    void paint(RenderSurface& surface, Point origin) override;
 
 protected:
     void on_child_visibility_changed() override { invalidate_layout(); }
@@ -60,6 +61,8 @@ private:
 
     Element& child(std::size_t index) const { return *children()[index]; }
     void trim_pieces(Run& run, std::size_t first, std::size_t count);
+
+    void paint_up_to_ellipsis(RenderSurface& surface, Point origin);
 
     void break_into_lines();
     void flow_text(Run& run, std::size_t first);

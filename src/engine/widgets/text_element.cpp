@@ -3,11 +3,6 @@
 #include "engine/scene/properties.h"
 
 namespace kivrel {
-namespace {
-
-constexpr std::u16string_view kEllipsis = u"\u2026";
-
-} // namespace
 
 void TextElement::set_text(std::u16string_view text) {
     if (text != text_) {
@@ -53,7 +48,6 @@ void TextElement::load(const Properties& skin, const ElementRecord& record) {
     text_ = skin.lookup(skin.get_string(record, u"text"));
     style_ = TextStyle::load(skin, record);
     grow_min_ = Properties::get_int(record, u"grow_min") != 0;
-    ellipsis_ = Properties::get_int(record, u"ellipsis") != 0;
     on_text_changed();
 }
 
@@ -91,14 +85,14 @@ std::span<const Line> TextElement::lines() {
 void TextElement::paint(RenderSurface& surface, Point origin) {
     const ClipScope clip(surface, origin, size());
     const Font& font = style_.font;
-    const Overflow overflow = ellipsis_ ? Overflow::Ellipsis : Overflow::Clip;
+    const Overflow overflow = style_.ellipsis ? Overflow::Ellipsis : Overflow::Clip;
     const int bottom = origin.y + height();
     int top = origin.y + style_.space_above(height() - text_extent(Axis::Vertical));
     for (const Line line : lines()) {
         if (top >= bottom) {
             return;
         }
-        if (style_.wrap && ellipsis_ && top + font.height() > bottom) {
+        if (style_.wrap && style_.ellipsis && top + font.height() > bottom) {
             font.draw_text(surface, style_.color, kEllipsis, origin, size(), style_.halign, VAlign::Bottom,
                            Overflow::Clip);
             return;

@@ -42,7 +42,6 @@ private:
     std::u16string text_;
     TextStyle style_;
     bool grow_min_ = false;
-    bool ellipsis_ = false;
 
     std::optional<int> one_line_width_;
     Line whole_text_;

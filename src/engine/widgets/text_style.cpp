@@ -32,6 +32,7 @@ TextStyle TextStyle::load(const Properties& skin, const ElementRecord& record) {
         .valign = parse_valign(skin.get_string(record, u"valign")),
         .grow = Properties::get_int(record, u"grow") != 0,
         .wrap = Properties::get_int(record, u"wrap") != 0,
+        .ellipsis = Properties::get_int(record, u"ellipsis") != 0,
     };
 }
 

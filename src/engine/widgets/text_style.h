@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/render/font.h"
 #include "engine/render/geometry.h"
 
@@ -7,6 +9,8 @@ namespace kivrel {
 
 class Properties;
 struct ElementRecord;
+
+inline constexpr std::u16string_view kEllipsis = u"\u2026";
 
 /// The attributes that plain and rich texts share.
 struct TextStyle {
@@ -16,6 +20,7 @@ struct TextStyle {
     VAlign valign = VAlign::Center;
     bool grow = false; ///< The element prefers the size of its text.
     bool wrap = false;
+    bool ellipsis = false; ///< What does not fit ends in `kEllipsis`.
 
     static TextStyle load(const Properties& skin, const ElementRecord& record);
 
