@@ -41,7 +41,7 @@ public:
     /// The book that the settings name. Nothing is read before it is needed.
     AddressBook();
     /// `id_file` is where the book remembers which contact has which id.
-    AddressBook(std::filesystem::path folder, std::filesystem::path id_file);
+    AddressBook(const std::filesystem::path& folder, std::filesystem::path id_file);
     /// Stops watching; the handler is not called afterwards.
     ~AddressBook();
 
@@ -81,4 +81,4 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-}  // namespace kivrel::platform
+} // namespace kivrel::platform

@@ -43,12 +43,12 @@ enum class PropertyId : std::uint32_t {
 
 /// Every text property, in the order in which an item lists them: the three names, then the field kinds.
 inline constexpr std::array kContactProperties{
-    PropertyId::FirstName,   PropertyId::LastName,       PropertyId::Company,      PropertyId::Mobile,
-    PropertyId::BusinessTel, PropertyId::Business2Tel,   PropertyId::HomeTel,      PropertyId::Home2Tel,
-    PropertyId::CarTel,      PropertyId::RadioTel,       PropertyId::CompanyMainTel, PropertyId::AssistantTel,
-    PropertyId::Email1,      PropertyId::Email2,         PropertyId::Email3,       PropertyId::WebPage,
-    PropertyId::MiddleName,  PropertyId::Suffix,         PropertyId::NickName,     PropertyId::Department,
-    PropertyId::JobTitle,    PropertyId::AssistantName,  PropertyId::BusinessFax,  PropertyId::HomeFax,
+    PropertyId::FirstName,   PropertyId::LastName,      PropertyId::Company,        PropertyId::Mobile,
+    PropertyId::BusinessTel, PropertyId::Business2Tel,  PropertyId::HomeTel,        PropertyId::Home2Tel,
+    PropertyId::CarTel,      PropertyId::RadioTel,      PropertyId::CompanyMainTel, PropertyId::AssistantTel,
+    PropertyId::Email1,      PropertyId::Email2,        PropertyId::Email3,         PropertyId::WebPage,
+    PropertyId::MiddleName,  PropertyId::Suffix,        PropertyId::NickName,       PropertyId::Department,
+    PropertyId::JobTitle,    PropertyId::AssistantName, PropertyId::BusinessFax,    PropertyId::HomeFax,
     PropertyId::PagerNumber, PropertyId::FileAs,
 };
 
@@ -77,4 +77,4 @@ struct ContactItem {
     bool operator==(const ContactItem&) const = default;
 };
 
-}  // namespace kivrel::platform
+} // namespace kivrel::platform

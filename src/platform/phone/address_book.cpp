@@ -1,0 +1,203 @@
+#include "platform/phone/address_book.h"
+
+#include <mutex>
+#include <thread>
+
+#include <QUuid>
+
+#include "platform/phone/book/catalog.h"
+#include "platform/phone/book/folder_watcher.h"
+#include "platform/phone/vcard/editing.h"
+#include "platform/phone/vcard/layout.h"
+#include "platform/phone/vcard/photo.h"
+#include "platform/system/clock.h"
+#include "platform/system/failure.h"
+#include "platform/system/files.h"
+#include "platform/system/settings.h"
+
+namespace kivrel::platform {
+
+class AddressBook::Impl {
+public:
+    /// A card's new text, or nothing when it cannot be changed so.
+    using Edit = std::function<std::optional<std::string>(const vcard::Card&)>;
+
+    Impl(std::filesystem::path folder, std::filesystem::path id_file)
+        : folder_(std::move(folder)), id_file_(std::move(id_file)), catalog_(folder_, ids_, handler_) {}
+
+    ~Impl() {
+        stop_watching();
+        save_ids();
+    }
+
+    bool watch(NoticeHandler handler) {
+        stop_watching();
+        FolderWatcher& watcher = watcher_.emplace(folder_);
+        const std::scoped_lock lock(mutex_);
+        handler_ = std::move(handler);
+        if (catalog_.is_filled()) catalog_.compare_all();
+        if (watcher.is_working()) watching_ = std::thread([this, &watcher] { follow(watcher); });
+        return watcher.is_working();
+    }
+
+    std::vector<ContactItem> load() {
+        std::unique_lock lock(mutex_);
+        std::vector<ContactItem> items = read_all();
+        lock.unlock();
+        save_ids();
+        return items;
+    }
+
+    std::optional<std::string> text_of(ItemId id) {
+        const auto lock = open();
+        std::optional<Catalog::StoredCard> card = catalog_.fetch(id);
+        return card ? std::optional(std::move(card->text)) : std::nullopt;
+    }
+
+    std::optional<ItemId> create(const Edit& edit) {
+        const auto lock = open();
+        const std::string uid = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+        Catalog::StoredCard card{uid + ".vcf", vcard::blank_card(uid)};
+        std::error_code ignored; // The save fails then, and says why.
+        std::filesystem::create_directories(folder_, ignored);
+        if (!save(card, edit(vcard::Card(card.text)))) return std::nullopt;
+        return catalog_.note_created(card);
+    }
+
+    bool change(ItemId id, const Edit& edit) {
+        const auto lock = open();
+        std::optional<Catalog::StoredCard> card = catalog_.fetch(id);
+        if (!card) return false;
+        const std::optional<std::string> edited = edit(vcard::Card(card->text));
+        if (edited == card->text) return true;
+        if (!save(*card, edited)) return false;
+        catalog_.note_changed(id, *card);
+        return true;
+    }
+
+    bool remove(ItemId id) {
+        const auto lock = open();
+        const std::optional<Catalog::StoredCard> card = catalog_.fetch(id);
+        if (!card || !discard_file(folder_ / card->name)) return false;
+        catalog_.note_deleted(id);
+        return true;
+    }
+
+private:
+    /// Locks the book, which knows its contacts from then on.
+    std::unique_lock<std::mutex> open() {
+        std::unique_lock lock(mutex_);
+        if (!catalog_.is_filled()) read_all();
+        return lock;
+    }
+
+    std::vector<ContactItem> read_all() {
+        if (!catalog_.is_filled()) ids_ = ItemIds(read_id_file(id_file_));
+        return catalog_.compare_all();
+    }
+
+    bool save(Catalog::StoredCard& card, const std::optional<std::string>& edited) const {
+        const std::filesystem::path file = folder_ / card.name;
+        const vcard::Card result(edited ? std::string_view(*edited) : "");
+        if (result.defect() == vcard::Defect::None) card.text = with_revision(result, utc_now());
+        if (result.defect() != vcard::Defect::None || card.text.size() > kMaxCardBytes) {
+            report_failure("cannot save", file, "the card could not be read back after this change");
+            return false;
+        }
+        return replace_file(file, card.text);
+    }
+
+    void follow(FolderWatcher& watcher) {
+        std::optional<Catalog::TimePoint> deadline = std::chrono::steady_clock::now();
+        while (const std::optional<FolderChanges> changes = watcher.wait(deadline)) {
+            deadline = take_in(*changes);
+            save_ids();
+        }
+    }
+
+    std::optional<Catalog::TimePoint> take_in(const FolderChanges& changes) {
+        const std::scoped_lock lock(mutex_);
+        if (!catalog_.is_filled()) return std::nullopt;
+        if (changes.everything) {
+            catalog_.compare_all();
+        } else {
+            catalog_.compare({changes.names.begin(), changes.names.end()});
+        }
+        return catalog_.expire_missing();
+    }
+
+    void stop_watching() {
+        if (watcher_) watcher_->stop();
+        if (watching_.joinable()) watching_.join();
+    }
+
+    /// The book is not locked while the disk is busy with this.
+    void save_ids() {
+        const std::scoped_lock saving(id_file_mutex_);
+        std::unique_lock lock(mutex_);
+        const std::optional<std::string> bytes = ids_.take_unsaved();
+        lock.unlock();
+        if (bytes) replace_file(id_file_, *bytes);
+    }
+
+    const std::filesystem::path folder_;
+    const std::filesystem::path id_file_;
+    std::mutex id_file_mutex_;
+    /// Guards the handler, the ids and the catalog.
+    std::mutex mutex_;
+    NoticeHandler handler_;
+    ItemIds ids_;
+    Catalog catalog_;
+    std::optional<FolderWatcher> watcher_;
+    std::thread watching_;
+};
+
+AddressBook::AddressBook() : AddressBook(settings().contacts, settings().home / "contact-ids.dat") {}
+
+AddressBook::AddressBook(const std::filesystem::path& folder, std::filesystem::path id_file)
+    : impl_(std::make_unique<Impl>(std::filesystem::absolute(folder), std::move(id_file))) {}
+
+AddressBook::~AddressBook() = default;
+
+bool AddressBook::watch(NoticeHandler handler) {
+    return impl_->watch(std::move(handler));
+}
+
+std::vector<ContactItem> AddressBook::load() {
+    return impl_->load();
+}
+
+std::optional<ContactItem> AddressBook::read(ItemId id) {
+    const std::optional<std::string> text = impl_->text_of(id);
+    if (!text) return std::nullopt;
+    const vcard::Card card(*text);
+    return ContactItem{id, vcard::Layout(card).values()};
+}
+
+std::optional<ItemId> AddressBook::add(std::span<const PropertyValue> values) {
+    return impl_->create([&](const vcard::Card& card) { return with_values(card, values); });
+}
+
+bool AddressBook::update(ItemId id, std::span<const PropertyValue> values) {
+    return impl_->change(id, [&](const vcard::Card& card) { return with_values(card, values); });
+}
+
+bool AddressBook::remove(ItemId id) {
+    return impl_->remove(id);
+}
+
+std::optional<std::string> AddressBook::picture(ItemId id) {
+    const std::optional<std::string> text = impl_->text_of(id);
+    return text ? photo_of(vcard::Card(*text)) : std::nullopt;
+}
+
+bool AddressBook::set_picture(ItemId id, std::string_view bytes) {
+    if (bytes.empty() || bytes.size() > kMaxPictureBytes) return false;
+    return impl_->change(id, [&](const vcard::Card& card) { return with_photo(card, bytes); });
+}
+
+bool AddressBook::remove_picture(ItemId id) {
+    return impl_->change(id, vcard::without_photo);
+}
+
+} // namespace kivrel::platform
