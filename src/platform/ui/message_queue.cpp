@@ -29,15 +29,17 @@ public:
         alarm_.callOnTimeout([this] { fire_due_timers(); });
     }
 
-    void dispatch(QEventLoop::ProcessEventsFlags flags) {
+    bool dispatch(QEventLoop::ProcessEventsFlags flags) {
         QCoreApplication::processEvents(flags);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
+        return std::exchange(delivered_, false);
     }
 
     void limit_wait(std::optional<Milliseconds> timeout) { timeout ? timeout_.start(*timeout) : timeout_.stop(); }
 
     void deliver(const std::function<void()>& handler) noexcept {
+        delivered_ = true;
         try {
             handler();
         } catch (...) {
@@ -127,6 +129,7 @@ private:
     std::vector<MessageTimer*> timers_;  ///< Soonest first.
     QTimer alarm_;
     QTimer timeout_;
+    bool delivered_ = false;
     std::exception_ptr failure_;
 };
 
@@ -134,14 +137,14 @@ MessageQueue::MessageQueue() : impl_(std::make_unique<Impl>()) {}
 
 MessageQueue::~MessageQueue() = default;
 
-void MessageQueue::dispatch_pending() {
+bool MessageQueue::dispatch_pending() {
     impl_->fire_due_timers();
-    impl_->dispatch(QEventLoop::AllEvents);
+    return impl_->dispatch(QEventLoop::AllEvents);
 }
 
-void MessageQueue::wait_and_dispatch(std::optional<Milliseconds> timeout) {
+bool MessageQueue::wait_and_dispatch(std::optional<Milliseconds> timeout) {
     impl_->limit_wait(timeout);
-    impl_->dispatch(QEventLoop::WaitForMoreEvents);
+    return impl_->dispatch(QEventLoop::WaitForMoreEvents);
 }
 
 void MessageQueue::deliver(const std::function<void()>& handler) noexcept {

@@ -28,11 +28,11 @@ public:
 
     /// Dispatches what is waiting and fires the timers that are due by the platform clock; never blocks. Posted
     /// messages get a few milliseconds of that clock per call, so that a flood of them cannot starve the caller.
-    /// Throws what a handler threw.
-    void dispatch_pending();
+    /// Says whether any handler ran, and throws what a handler threw.
+    bool dispatch_pending();
 
     /// As `dispatch_pending`, but first waits until something arrives or the time is up. May return sooner.
-    void wait_and_dispatch(std::optional<Milliseconds> timeout);
+    bool wait_and_dispatch(std::optional<Milliseconds> timeout);
 
     /// Runs a handler on behalf of the window system, through which no exception may pass: one that the handler throws
     /// is thrown again by the dispatch.

@@ -1,0 +1,88 @@
+#include "host/message_loop.h"
+
+#include <algorithm>
+#include <chrono>
+#include <utility>
+
+namespace kivrel {
+namespace {
+
+using platform::Milliseconds;
+using platform::uptime;
+
+constexpr Milliseconds kRest{10};
+constexpr Milliseconds kGentleRest{4};
+constexpr Milliseconds kQuietRest{80};
+constexpr Milliseconds kQuietAfter{1000};
+constexpr Milliseconds kDialogStepInterval{40};
+
+// A stall must not make animations jump, so a step covers at most this much.
+constexpr Milliseconds kLongestStep{100};
+constexpr Milliseconds kShortestStep{1};
+
+}  // namespace
+
+MessageLoop::MessageLoop(platform::MessageQueue& queue, FrameStep frame_step)
+    : queue_(queue), frame_step_(std::move(frame_step)), dialog_timer_(queue, [this] { step(); }) {}
+
+void MessageLoop::run() {
+    while (turn()) rest();
+}
+
+bool MessageLoop::turn() {
+    if (!ended_ && queue_.dispatch_pending()) last_activity_ = uptime();
+    step();
+    return !ended_;
+}
+
+void MessageLoop::hurry() {
+    shortened_rest_ = Milliseconds{0};
+}
+
+void MessageLoop::hurry_gently() {
+    shortened_rest_ = shortened_rest_.value_or(kGentleRest);
+}
+
+void MessageLoop::set_dialog_up(bool up) {
+    up ? dialog_timer_.start(kDialogStepInterval) : dialog_timer_.stop();
+}
+
+void MessageLoop::step() {
+    shortened_rest_.reset();
+    if (ended_ || inactive_ || stepping_) return;
+
+    const Milliseconds now = uptime();
+    const Milliseconds elapsed = std::clamp(now - std::exchange(last_step_, now), kShortestStep, kLongestStep);
+    stepping_ = true;
+    if (frame_step_(std::chrono::duration<double>(elapsed).count())) last_activity_ = now;
+    stepping_ = false;
+}
+
+void MessageLoop::rest() {
+    const Milliseconds start = uptime();
+    while (!ended_) {
+        std::optional<Milliseconds> left = rest_length();
+        if (left) *left -= uptime() - start;
+        if (left && *left <= Milliseconds{0}) return;
+        if (queue_.wait_and_dispatch(left)) wake_up();
+    }
+}
+
+std::optional<Milliseconds> MessageLoop::rest_length() const {
+    if (inactive_) return std::nullopt;
+    if (shortened_rest_) return shortened_rest_;
+    if (!is_quiet()) return kRest;
+    return idle_ ? std::nullopt : std::optional(kQuietRest);
+}
+
+bool MessageLoop::is_quiet() const {
+    return uptime() - last_activity_ >= kQuietAfter;
+}
+
+void MessageLoop::wake_up() {
+    // An animation that starts now must not be charged for the long rest that came before it.
+    if (is_quiet()) last_step_ = std::max(last_step_, uptime() - kRest);
+    last_activity_ = uptime();
+}
+
+}  // namespace kivrel

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "platform/system/clock.h"
+#include "platform/ui/message_queue.h"
+
+namespace kivrel {
+
+/// Dispatches messages, and decides when it is time for a frame step.
+///
+/// While things happen, steps are a short rest apart. Messages are handled during the rest, so any number of them
+/// share one frame, and input cuts it short. When nothing has happened for a while the rests grow long, or endless if
+/// the program is idle. An inactive program takes no steps at all.
+class MessageLoop {
+public:
+    /// Advances by `dt` seconds, and says whether that changed the picture.
+    using FrameStep = std::function<bool(double dt)>;
+
+    MessageLoop(platform::MessageQueue& queue, FrameStep frame_step);
+
+    void run();
+
+    /// Never waits. False once the loop has ended.
+    bool turn();
+    void quit() { ended_ = true; }
+
+    /// The user is waiting to see something: the next step comes at once.
+    void hurry();
+
+    /// The same for input that can stream in faster than any screen shows it.
+    void hurry_gently();
+
+    void set_inactive(bool inactive) { inactive_ = inactive; }
+    void set_idle(bool idle) { idle_ = idle; }
+
+    /// A modal dialog keeps this loop from turning, so a timer takes the steps meanwhile.
+    void set_dialog_up(bool up);
+
+private:
+    void step();
+    void rest();
+    std::optional<platform::Milliseconds> rest_length() const;
+    bool is_quiet() const;
+    void wake_up();
+
+    platform::MessageQueue& queue_;
+    FrameStep frame_step_;
+    platform::MessageTimer dialog_timer_;
+    platform::Milliseconds last_step_ = platform::uptime();
+    platform::Milliseconds last_activity_ = last_step_;
+    std::optional<platform::Milliseconds> shortened_rest_;
+    bool inactive_ = false;
+    bool idle_ = false;
+    bool stepping_ = false;
+    bool ended_ = false;
+};
+
+}  // namespace kivrel

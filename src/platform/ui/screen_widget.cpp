@@ -1,0 +1,113 @@
+#include "platform/ui/screen_widget.h"
+
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWindow>
+#include <utility>
+
+#include "platform/ui/dialog_parent.h"
+
+namespace kivrel::platform {
+
+ScreenWidget::ScreenWidget(MessageQueue& queue, WindowListener& listener, InputListener& input)
+    : queue_(queue), listener_(listener), input_(input) {
+    setObjectName(kMainWidgetName);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    // Letters filter the list as they come, so an input method must not keep them back to guess at the word.
+    setInputMethodHints(Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
+}
+
+void ScreenWidget::open() {
+    setFocus();
+    show();
+    windowHandle()->installEventFilter(this);
+
+    const auto settings_changed = [this] { queue_.deliver([&] { listener_.on_settings_changed(); }); };
+    connect(windowHandle(), &QWindow::screenChanged, this, settings_changed);
+    connect(QGuiApplication::inputMethod(), &QInputMethod::keyboardRectangleChanged, this, settings_changed);
+    connect(QGuiApplication::inputMethod(), &QInputMethod::visibleChanged, this, settings_changed);
+}
+
+bool ScreenWidget::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+        event->accept();
+        queue_.deliver([&] { read_input(*event); });
+        return true;
+    case QEvent::Close:
+        event->ignore();
+        queue_.deliver([&] { listener_.on_close_request(); });
+        return true;
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::WindowStateChange:
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
+    case QEvent::WindowBlocked:
+    case QEvent::WindowUnblocked:
+        if (windowHandle() != nullptr) queue_.deliver([&] { follow_window(*event); });
+        return QWidget::event(event);
+    default: return QWidget::event(event);
+    }
+}
+
+/// When the system takes a touch away, say for a gesture of its own, Qt follows up with a release that would click.
+bool ScreenWidget::eventFilter(QObject* /*window*/, QEvent* event) {
+    if (event->type() == QEvent::TouchCancel) queue_.deliver([&] { input_.cancel_pen(); });
+    return false;
+}
+
+void ScreenWidget::read_input(QEvent& event) {
+    switch (event.type()) {
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent&>(event).key() == Qt::Key_Help) return listener_.on_help();
+        return input_.key_pressed(static_cast<QKeyEvent&>(event));
+    case QEvent::KeyRelease: return input_.key_released(static_cast<QKeyEvent&>(event));
+    case QEvent::InputMethod: return input_.text_entered(static_cast<QInputMethodEvent&>(event).commitString());
+    case QEvent::Wheel: return input_.wheel_turned(static_cast<QWheelEvent&>(event));
+    default: return input_.mouse_used(static_cast<QMouseEvent&>(event), devicePixelRatio());
+    }
+}
+
+void ScreenWidget::follow_window(const QEvent& event) {
+    switch (event.type()) {
+    case QEvent::Resize: return listener_.on_settings_changed();
+    case QEvent::WindowActivate:
+        if (in_view_) listener_.on_activate();
+        return;
+    case QEvent::WindowDeactivate: return input_.cancel_pen();
+    case QEvent::WindowBlocked: input_.cancel_pen(); return listener_.on_dialog(true);
+    case QEvent::WindowUnblocked: return listener_.on_dialog(false);
+    default: return follow_visibility();
+    }
+}
+
+void ScreenWidget::follow_visibility() {
+    const bool in_view = !isHidden() && !isMinimized();
+    if (std::exchange(in_view_, in_view) == in_view) return;
+    if (in_view) return listener_.on_activate();
+    input_.cancel_pen();
+    listener_.on_deactivate();
+}
+
+void ScreenWidget::paintEvent(QPaintEvent* event) {
+    const QImage image(reinterpret_cast<const uchar*>(frame_.pixels), frame_.width, frame_.height, frame_.pitch,
+                       QImage::Format_RGB16);
+    const QRectF area(QPointF(), QSizeF(image.size()) / devicePixelRatio());
+    QPainter painter(this);
+    for (const QRect& bare : event->region() - area.toRect()) painter.fillRect(bare, Qt::black);
+    painter.drawImage(area, image);
+}
+
+}  // namespace kivrel::platform
