@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/render/font_rep.h"
 #include "platform/ui/screen_keyboard.h"
 #include "utility/registry.h"
 
@@ -21,7 +22,7 @@ std::u16string without_carriage_returns(std::u16string text) {
 
 platform::TextBox::Look look_of(const EditState& state) {
     const auto rgb = [](Color color) { return platform::TextBox::Rgb{color.r, color.g, color.b}; };
-    return {.font = state.font.descriptor().to_platform(), .text = rgb(state.color), .background = rgb(state.background)};
+    return {.font = to_font_spec(state.font.descriptor()), .text = rgb(state.color), .background = rgb(state.background)};
 }
 
 }  // namespace

@@ -16,10 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kLeastDpi = 96;
-constexpr int kLeastSkinUnits = 240;
-constexpr int kLargestSide = 8192;
-
 std::optional<std::string> variable(const char* name) {
     const char* value = std::getenv(name);
     return value && *value ? std::optional<std::string>(value) : std::nullopt;
@@ -41,11 +37,6 @@ fs::path user_data_folder() {
 fs::path installed_data_folder() {
     std::error_code ignored;
     return fs::read_symlink("/proc/self/exe", ignored).parent_path().parent_path() / "share/quillbook";
-}
-
-/// Skins are drawn at whole zooms: 1, 2 from 192 dpi, 4 from 384 dpi.
-int least_side(int dpi) {
-    return kLeastSkinUnits * (dpi >= 4 * kLeastDpi ? 4 : dpi >= 2 * kLeastDpi ? 2 : 1);
 }
 
 ScreenSetting parse_screen(const std::string& text) {

@@ -7,6 +7,15 @@ namespace kivrel::platform {
 
 enum class DeviceType { PocketPc, Smartphone };
 
+inline constexpr int kLeastDpi = 96;
+inline constexpr int kLargestSide = 8192;
+
+/// The fewest pixels that a side of the screen may have. Skins are drawn at whole zooms: 2 from 192 dpi, 4 from 384.
+constexpr int least_side(int dpi) {
+    constexpr int kLeastSkinUnits = 240;
+    return kLeastSkinUnits * (dpi >= 4 * kLeastDpi ? 4 : dpi >= 2 * kLeastDpi ? 2 : 1);
+}
+
 struct ScreenSetting {
     int width = 0;
     int height = 0;

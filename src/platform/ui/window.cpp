@@ -16,19 +16,12 @@ namespace kivrel::platform {
 namespace {
 
 constexpr QSize kUsualSize{480, 640};
-constexpr int kLeastUnits = 240;
-constexpr int kBaseDpi = 96;
-
-/// The fewest pixels that a side may have at this dpi: skins are magnified by powers of two.
-int least_side(int dpi) {
-    return kLeastUnits * (dpi >= 4 * kBaseDpi ? 4 : dpi >= 2 * kBaseDpi ? 2 : 1);
-}
 
 int largest_dpi_for(QSize size) {
-    for (const int dpi : {4 * kBaseDpi, 2 * kBaseDpi}) {
+    for (const int dpi : {4 * kLeastDpi, 2 * kLeastDpi}) {
         if (std::min(size.width(), size.height()) >= least_side(dpi)) return dpi;
     }
-    return kBaseDpi;
+    return kLeastDpi;
 }
 
 ScreenSetting initial_screen() {
@@ -36,7 +29,7 @@ ScreenSetting initial_screen() {
     if (desktop == nullptr) fail("cannot open a window: the display has no screen");
     if (settings().screen) return *settings().screen;
     const QSize room = desktop->availableSize() * desktop->devicePixelRatio();
-    const QSize size = kUsualSize.boundedTo(room).expandedTo({kLeastUnits, kLeastUnits});
+    const QSize size = kUsualSize.boundedTo(room).expandedTo({least_side(kLeastDpi), least_side(kLeastDpi)});
     return {size.width(), size.height(), largest_dpi_for(size)};
 }
 
@@ -49,6 +42,7 @@ Window::Window(MessageQueue& queue, std::u16string_view title, WindowListener& l
     const auto logical = [&](int pixels) { return static_cast<int>(std::ceil(pixels / widget_->devicePixelRatio())); };
     widget_->setWindowTitle(to_qt(title));
     widget_->setMinimumSize(logical(least_side(dpi_)), logical(least_side(dpi_)));
+    widget_->setMaximumSize(logical(kLargestSide), logical(kLargestSide));
     widget_->resize(logical(screen.width), logical(screen.height));
     close_signals_ = std::make_unique<CloseSignals>(
         [&queue, &listener] { queue.deliver([&] { listener.on_close_request(); }); });

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QDialog;
+
+namespace kivrel::test {
+
+/// A modal dialog that is up, as its user sees it.
+class Dialog {
+public:
+    explicit Dialog(QDialog& dialog) : dialog_(dialog) {}
+
+    std::u16string title() const;
+
+    /// What its labels say, a line each.
+    std::u16string text() const;
+
+    /// What its single-line fields hold, in the order in which they were made.
+    std::vector<std::u16string> fields() const;
+
+    /// Types over the text of one of those fields.
+    void fill(std::size_t field, std::u16string_view text);
+
+    /// For a file dialog: picks the file and accepts.
+    void choose_file(const std::filesystem::path& file);
+
+    void accept();
+
+private:
+    QDialog& dialog_;
+};
+
+} // namespace kivrel::test
