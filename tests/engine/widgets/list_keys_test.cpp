@@ -1,0 +1,120 @@
+#include "list_rig.h"
+
+namespace kivrel::test {
+namespace {
+
+using testing::ElementsAre;
+
+void hold(ListRig& rig, KeyCode key, int repeats) {
+    for (int i = 0; i < repeats; ++i) {
+        rig.screen.on_key({key, true, i == 0});
+        rig.run(3);
+    }
+    rig.screen.on_key({key, false});
+    rig.settle();
+}
+
+TEST(ListKeys, TheHighlightGlidesInFromAnEdgeAndEnterChoosesItsRow) {
+    ListRig rig(20);
+    EXPECT_FALSE(rig.screen.on_key({KeyCode::Enter, true}));
+    rig.stroke(KeyCode::Down);
+    rig.run(5);
+    EXPECT_NEAR(rig.list().highlight_position().value(), 0.24, 0.02);
+    rig.run(10);
+    rig.stroke(KeyCode::Enter);
+    EXPECT_THAT(rig.clicked, ElementsAre(1));
+
+    rig.settle();
+    for (const int y : {39, 40, 79, 80}) EXPECT_EQ(rig.pixel(y) == ListRig::kHighlight, y == 40 || y == 79) << y;
+    rig.stroke(KeyCode::Right);
+    EXPECT_EQ(rig.button_clicks, 1) << "other keys go to the highlighted row";
+
+    rig.tap(300);
+    rig.frame();
+    EXPECT_EQ(rig.pixel(40), ListRig::kNormal);
+    rig.stroke(KeyCode::Up);
+    rig.settle();
+    EXPECT_EQ(rig.list().highlight_position(), 6);
+}
+
+TEST(ListKeys, EveryStrokeIsWorthOneRowAtAnyPaceAndFrameRate) {
+    for (const double dt : {0.001, 0.016, 0.1}) {
+        for (const int frames_between : {0, 1, 7, 40}) {
+            ListRig rig(100);
+            for (int i = 0; i < 40; ++i) {
+                rig.stroke(i < 30 ? KeyCode::Down : KeyCode::Up);
+                for (int frame = 0; frame < frames_between; ++frame) rig.frame(dt);
+            }
+            rig.settle(dt);
+            EXPECT_EQ(rig.list().highlight_position(), 20) << dt << " s, " << frames_between << " frames";
+            EXPECT_NEAR(rig.top_of(20), 140, 1) << "it is kept in the middle";
+        }
+    }
+}
+
+TEST(ListKeys, ARepeatedPressSpeedsItUpUntilTheKeyIsReleased) {
+    ListRig rig(20);
+    rig.screen.on_key({KeyCode::Down, true});
+    rig.screen.on_key({KeyCode::Down, true, false});
+    rig.run(15);
+    EXPECT_NEAR(rig.list().highlight_position().value(), 1.5, 1e-6);
+    rig.screen.on_key({KeyCode::Down, false});
+    rig.settle();
+    EXPECT_EQ(rig.list().highlight_position(), 2);
+}
+
+TEST(ListKeys, ItPassesOverRowsThatCannotBeSelected) {
+    ListRig rig(30);
+    for (ListRig::Item& item : rig.items) item.selectable = item.id == 1 || item.id == 3 || item.id == 20;
+    rig.items[10] = {.id = 10, .height = 0};
+    rig.reset();
+    const std::vector<std::pair<KeyCode, int>> steps{
+        {KeyCode::Down, 3}, {KeyCode::Down, 20}, {KeyCode::Up, 3}, {KeyCode::Up, 1}, {KeyCode::Up, 1}};
+    for (const auto& [key, row] : steps) {
+        rig.stroke(key);
+        rig.settle();
+        EXPECT_EQ(rig.list().highlight_position(), row);
+    }
+    EXPECT_EQ(rig.top_of(0), 0);
+}
+
+TEST(ListKeys, AHeldKeyRunsToTheOutermostSelectableRowAndShowsTheEnd) {
+    ListRig rig(200, R"(scroll_border_min="0,10" scroll_border_max="0,20")");
+    rig.items.front().selectable = rig.items.back().selectable = false;
+    rig.reset();
+    hold(rig, KeyCode::Down, 100);
+    EXPECT_EQ(rig.list().highlight_position(), 198);
+    EXPECT_EQ(rig.top_of(199), 260);
+    hold(rig, KeyCode::Up, 100);
+    EXPECT_EQ(rig.list().highlight_position(), 1);
+    EXPECT_EQ(rig.top_of(0), 10);
+}
+
+TEST(ListKeys, TheHighlightStaysWithItsItemAndOutlivesIt) {
+    ListRig rig(4);
+    rig.stroke(KeyCode::Down, 2);
+    rig.settle();
+    rig.insert(0);
+    rig.insert(0);
+    rig.remove(3);
+    rig.stroke(KeyCode::Enter);
+    for (int i = 0; i < 2; ++i) {
+        rig.settle();
+        rig.remove(3);
+        rig.stroke(KeyCode::Enter);
+    }
+    EXPECT_THAT(rig.clicked, ElementsAre(2, 3, 0));
+}
+
+TEST(ListKeys, RowsWithoutHeightGetNoHighlight) {
+    ListRig rig(50);
+    for (ListRig::Item& item : rig.items) item.height = 0;
+    rig.stroke(KeyCode::Down);
+    rig.list().refresh_all();
+    hold(rig, KeyCode::Down, 20);
+    hold(rig, KeyCode::Up, 20);
+    EXPECT_EQ(rig.list().highlight_position(), std::nullopt);
+}
+
+} // namespace
+} // namespace kivrel::test
