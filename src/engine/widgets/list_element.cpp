@@ -4,7 +4,6 @@
 
 #include "engine/scene/properties.h"
 #include "engine/scene/stage.h"
-#include "engine/widgets/list/row_animation.h"
 
 namespace kivrel {
 namespace {
@@ -113,7 +112,7 @@ void ListElement::update(double dt) {
     for (ListItem* row : rows_.snapshot()) row->update(dt);
 
     const double offset_before = rows_.offset();
-    const bool heights_changed = animate_rows(rows_, press_.row(), dt);
+    const bool heights_changed = animation_.update(press_.row(), dt);
     motion_.update(dt);
     if (motion_.finger().pressed()) release_unless_under(motion_.finger().press_point());
 

@@ -8,6 +8,7 @@
 #include "engine/widgets/list/list_highlight.h"
 #include "engine/widgets/list/list_motion.h"
 #include "engine/widgets/list/list_rows.h"
+#include "engine/widgets/list/row_animation.h"
 #include "engine/widgets/list/row_press.h"
 #include "engine/widgets/list_adapter.h"
 
@@ -90,6 +91,7 @@ private:
 
     RowPress press_;
     ListRows rows_{*this};
+    RowAnimation animation_{rows_};
     ListMotion motion_{rows_};
     ListHighlight highlight_{rows_};
 };

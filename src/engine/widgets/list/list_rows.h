@@ -60,7 +60,7 @@ inline bool collapsing(const ListItem& row) {
 /// The window of rows that a list holds over its items.
 ///
 /// The window spans the items strictly between `begin()` and `end()`, and their rows are in order, top to bottom.
-/// Two things can disturb it until `animate_rows` has dealt with them: an item that was inserted has no row yet (a
+/// Two things can disturb it until `RowAnimation` has dealt with them: an item that was inserted has no row yet (a
 /// gap), and the row of an item that was removed is still there (collapsing).
 class ListRows {
 public:
@@ -122,7 +122,7 @@ public:
     void fill_viewport();
     /// @}
 
-    /// @name For the animation of inserted and removed items
+    /// @name For `RowAnimation`
     /// @{
     /// Puts a row of no height at `place` for an item in a gap, unless the item is gone.
     void add_growing_row(int index, std::size_t place);

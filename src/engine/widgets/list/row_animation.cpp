@@ -21,11 +21,6 @@ struct Gap {
     std::size_t before_hi = 0;
 };
 
-int anchor_index(const ListRows& rows, const ListItem* pressed) {
-    if (pressed != nullptr) return pressed->index();
-    return rows.offset() >= rows.highest_offset() ? kTopEdge : rows.begin() + 1;
-}
-
 /// Moves a row's height on by `step`, and returns what it gained. The row is animating until it has arrived.
 double step_height(ListRows& rows, ListItem& row, double step) {
     if (!collapsing(row)) rows.fit_width(row);
@@ -46,28 +41,6 @@ void make_room(ListRows& rows, int index, int anchor, double gain) {
 void close_up_from_above(ListRows& rows, double loss) {
     if (rows.reaches_first_item()) loss = std::min(loss, std::max(-rows.offset(), 0.0));
     rows.set_offset(rows.offset() + loss);
-}
-
-bool step_heights(ListRows& rows, int anchor, double step) {
-    bool changed = false;
-    int previous = rows.begin();
-    for (std::size_t place = 0; place < rows.all().size();) {
-        ListItem& row = *rows.all()[place];
-        const double gain = step_height(rows, row, step);
-        changed = changed || gain != 0;
-        if (!collapsing(row)) {
-            make_room(rows, row.index(), anchor, gain);
-            previous = row.index();
-        } else if (previous < anchor) {
-            close_up_from_above(rows, -gain);
-        }
-        if (collapsing(row) && row.animated_height() == 0) {
-            rows.drop_row(place);
-        } else {
-            ++place;
-        }
-    }
-    return changed;
 }
 
 /// From the top down.
@@ -114,12 +87,42 @@ bool has_room_to_grow(const ListRows& rows) {
 
 } // namespace
 
-bool animate_rows(ListRows& rows, const ListItem* pressed, double dt) {
-    const int anchor = anchor_index(rows, pressed);
-    const bool changed = step_heights(rows, anchor, kGrowthSpeed * dt);
-    skip_gaps_out_of_view(rows, anchor);
-    while (has_room_to_grow(rows)) {
-        if (!fill_nearest_gap(rows, anchor_index(rows, pressed))) break;
+bool RowAnimation::update(const ListItem* pressed, double dt) {
+    const int anchor = anchor_index(pressed);
+    const bool changed = step_heights(anchor, kGrowthSpeed * dt);
+    skip_gaps_out_of_view(rows_, anchor);
+    while (has_room_to_grow(rows_)) {
+        if (!fill_nearest_gap(rows_, anchor_index(pressed))) break;
+    }
+    return changed;
+}
+
+int RowAnimation::anchor_index(const ListItem* pressed) const {
+    if (pressed != nullptr) return pressed->index();
+    if (rows_.offset() >= rows_.highest_offset()) return kTopEdge;
+    return kept_anchor_ && !collapsing(*kept_anchor_) ? kept_anchor_->index() : rows_.begin() + 1;
+}
+
+bool RowAnimation::step_heights(int anchor, double step) {
+    kept_anchor_ = nullptr;
+    bool changed = false;
+    int previous = rows_.begin();
+    for (std::size_t place = 0; place < rows_.all().size();) {
+        ListItem& row = *rows_.all()[place];
+        const double gain = step_height(rows_, row, step);
+        changed = changed || gain != 0;
+        if (!collapsing(row)) {
+            make_room(rows_, row.index(), anchor, gain);
+            previous = row.index();
+        } else if (previous < anchor) {
+            close_up_from_above(rows_, -gain);
+            kept_anchor_ = rows_.find(anchor);
+        }
+        if (collapsing(row) && row.animated_height() == 0) {
+            rows_.drop_row(place);
+        } else {
+            ++place;
+        }
     }
     return changed;
 }
