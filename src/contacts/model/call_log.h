@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "contacts/model/call_log_entry.h"
+#include "platform/phone/call_history.h"
 
 namespace kivrel::contacts {
 
@@ -24,7 +24,7 @@ public:
 
 private:
     CallLogListener& listener_;
-    std::int64_t newest_start_ = 0;  ///< In UTC, as the phone gives it.
+    platform::CallTime newest_start_;  ///< Of the newest call that a run has delivered.
 };
 
 /// "01:15", or "1:02:05" from one hour on. A negative duration reads "00:00".

@@ -16,7 +16,7 @@ struct CallLogEntry {
     std::u16string label;       ///< While the call is bound: the `kind_name` of the contact's matching field.
     CallKind kind = CallKind::Incoming;
     DateTime start;    ///< In local time.
-    int duration = 0;  ///< In whole seconds; negative for a call that never got its end.
+    int duration = 0;  ///< In whole seconds.
 };
 
 }  // namespace kivrel::contacts

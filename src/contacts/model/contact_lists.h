@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -35,6 +36,15 @@ public:
     ContactRecord replace_record(ContactEntry& entry, ContactRecord record);
 
 private:
+    EntryList passing_entries() const;
+    void insert_sorted(const ContactEntry& entry);
+    void erase_sorted(int index);
+    void reposition_in_sorted(const ContactEntry& entry, int index);
+    void insert_filtered(const ContactEntry& entry);
+    void erase_filtered(int index);
+    void reposition_in_filtered(const ContactEntry& entry, std::optional<int> index);
+    void notify(DocumentChange change, int index) const { listeners_.notify_listeners({change, index}); }
+
     const DocumentListeners& listeners_;
     EntryOrder order_;
     DialPadFilter filter_;

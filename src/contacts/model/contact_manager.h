@@ -1,14 +1,13 @@
 #pragma once
 
-#include <memory>
 #include <optional>
-#include <string>
 #include <unordered_set>
 #include <vector>
 
 #include "contacts/model/contact_record.h"
 #include "engine/render/geometry.h"
 #include "host/message_sink.h"
+#include "platform/phone/address_book.h"
 
 namespace kivrel::contacts {
 
@@ -58,8 +57,18 @@ public:
     /// The photo fitted into a box of that size; the empty picture when there is none or it cannot be decoded.
     Picture load_picture(int oid, Point box);
 
+    void attach_window(platform::MessagePort& window) override;
+    void on_window_message(const platform::Message& message) override;
+
 private:
+    void on_item_created(int oid);
+    void on_item_changed(int oid);
+    void on_item_deleted(int oid);
+
     ContactManagerListener& listener_;
+    platform::AddressBook book_;
+    /// Created items that could not be read when their notice came. The listener has yet to hear of them.
+    std::unordered_set<int> unannounced_;
 };
 
 }  // namespace kivrel::contacts

@@ -1,13 +1,12 @@
 #pragma once
 
 #include <array>
-#include <bitset>
 #include <cstddef>
-#include <string>
 #include <string_view>
 #include <vector>
 
 #include "contacts/model/contact_record.h"
+#include "contacts/model/filter_word.h"
 #include "utility/key_value_file.h"
 
 namespace kivrel::contacts {
@@ -23,21 +22,19 @@ struct FilterMatch {
     bool operator==(const FilterMatch&) const = default;
 };
 
-/// The lower-cased beginnings of a contact's three names. They decide most filters, and an array of them is
-/// small enough to be scanned at every key.
-struct NameStarts {
-    static constexpr std::size_t kLength = 4;
+/// The beginnings of a contact's three names. They decide most filters, and an array of them is small enough to be
+/// scanned at every key.
+using NameStarts = std::array<NameStart, 3>;
 
-    explicit NameStarts(const ContactRecord& record);
+NameStarts name_starts(const ContactRecord& record);
 
-    std::array<std::array<char16_t, kLength>, 3> names{};  ///< Padded with zeros.
-};
+/// The words of a dial pad's text, lower-cased and in the order typed. The digit 1 separates them.
+std::vector<std::u16string> split_filter_words(std::u16string_view text);
 
 /// The words typed on the dial pad. A contact passes when each word matches the beginning of a different one of
-/// its first name, last name and company.
+/// its first name, last name and company. The longest word chooses first, and takes the first name that it can.
 class DialPadFilter {
 public:
-    /// `keypad` gives the lower-case letters that a key stands for; a key that it lacks stands for itself.
     explicit DialPadFilter(KeyValueFile keypad) : keypad_(std::move(keypad)) {}
 
     void set_words(std::vector<std::u16string> words);
@@ -50,7 +47,7 @@ public:
 
 private:
     KeyValueFile keypad_;
-    std::vector<std::u16string> filter_words_;
+    std::vector<FilterWord> filter_words_;  ///< Longest first.
 };
 
 }  // namespace kivrel::contacts

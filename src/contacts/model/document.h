@@ -26,6 +26,8 @@ class Document final : public Singleton<Document>, private ContactManagerListene
 public:
     Document();
 
+    static Document* get_instance() { return instance(); }
+
     /// Reads the contacts, the favourites and the call log. Once.
     void load();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -35,7 +37,8 @@ public:
     void on_contact_removed(const ContactEntry& contact);
 
 private:
-    std::vector<int> calls_to(std::initializer_list<const ContactRecord*> records) const;
+    /// The calls to any phone number of the records. A call is only ever bound to a contact that has its number.
+    std::set<int> calls_to(std::initializer_list<const ContactRecord*> records) const;
     void bind_to_matching_fields(RecentCall& call, const ContactEntry& contact);
     void notify_changed(const RecentCall& call) const;
 

@@ -17,6 +17,11 @@ struct EntryOrder {
     Sorting sorting;
 
     bool operator()(const ContactEntry* a, const ContactEntry* b) const;
+
+    void sort(EntryList& list) const;
+
+    /// Inserts the entry behind all that do not come after it, and returns its index.
+    int insert(EntryList& list, const ContactEntry& entry) const;
 };
 
 /// The mode kept in the registry; by last name when there is none or it makes no sense.

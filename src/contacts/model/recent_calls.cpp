@@ -1,0 +1,87 @@
+#include "contacts/model/recent_calls.h"
+
+#include <algorithm>
+
+#include "contacts/model/phone_key.h"
+
+namespace kivrel::contacts {
+
+namespace {
+
+bool is_line_of(const ContactField& field, const RecentCall& call) {
+    return field.category() == FieldCategory::Phone && phone_key(field.value) == call.entry.number_key;
+}
+
+bool has_line_of(const ContactRecord& record, const RecentCall& call) {
+    return std::ranges::any_of(record.fields, [&](const ContactField& field) { return is_line_of(field, call); });
+}
+
+void bind(RecentCall& call, const ContactEntry& contact, ContactFieldKind kind) {
+    call.contact = &contact;
+    call.entry.label = kind_name(kind);
+}
+
+void unbind(RecentCall& call) {
+    call.contact = nullptr;
+    call.entry.label.clear();
+}
+
+}  // namespace
+
+const RecentCall& RecentCalls::append(const CallLogEntry& call, const ContactEntry* mobile_owner) {
+    RecentCall& recent = calls_.emplace_back(RecentCall{static_cast<int>(calls_.size()), call});
+    if (!call.number_key.empty()) indexes_by_key_[call.number_key].push_back(recent.index);
+    if (mobile_owner != nullptr) bind(recent, *mobile_owner, ContactFieldKind::Mobile);
+    return recent;
+}
+
+void RecentCalls::on_contact_added(const ContactEntry& contact) {
+    for (const int index : calls_to({&contact.record})) bind_to_matching_fields(calls_[index], contact);
+}
+
+void RecentCalls::on_contact_changed(const ContactEntry& contact, const ContactRecord& former) {
+    for (const int index : calls_to({&former, &contact.record})) {
+        RecentCall& call = calls_[index];
+        if (call.contact != &contact) {
+            bind_to_matching_fields(call, contact);
+            continue;
+        }
+        if (!has_line_of(contact.record, call)) unbind(call);
+        notify_changed(call);
+    }
+}
+
+void RecentCalls::on_contact_removed(const ContactEntry& contact) {
+    for (const int index : calls_to({&contact.record})) {
+        RecentCall& call = calls_[index];
+        if (call.contact != &contact) continue;
+        unbind(call);
+        notify_changed(call);
+    }
+}
+
+std::set<int> RecentCalls::calls_to(std::initializer_list<const ContactRecord*> records) const {
+    std::set<int> indexes;
+    for (const ContactRecord* record : records) {
+        for (const ContactField& field : record->fields) {
+            if (field.category() != FieldCategory::Phone) continue;
+            const auto found = indexes_by_key_.find(phone_key(field.value));
+            if (found != indexes_by_key_.end()) indexes.insert(found->second.begin(), found->second.end());
+        }
+    }
+    return indexes;
+}
+
+void RecentCalls::bind_to_matching_fields(RecentCall& call, const ContactEntry& contact) {
+    for (const ContactField& field : contact.record.fields) {
+        if (!is_line_of(field, call)) continue;
+        bind(call, contact, field.kind);
+        notify_changed(call);
+    }
+}
+
+void RecentCalls::notify_changed(const RecentCall& call) const {
+    listeners_.notify_listeners({DocumentChange::RecentChange, call.index});
+}
+
+}  // namespace kivrel::contacts
