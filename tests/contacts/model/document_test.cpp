@@ -1,0 +1,192 @@
+#include "contacts/model/document_fixture.h"
+#include "support/phone_data.h"
+#include "utility/registry.h"
+
+namespace kivrel::contacts {
+namespace {
+
+using namespace std::chrono_literals;
+using enum ContactFieldKind;
+using enum DocumentChange;
+using platform::ItemNotice;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+
+class DocumentTest : public DocumentFixture {
+protected:
+    void log_call(const std::string& number) {
+        last_call_ += 1min;
+        test::append_call(home_.call_log(), {number, platform::CallDirection::Incoming, last_call_});
+    }
+
+    Hints take_call(const std::string& number) {
+        log_call(number);
+        document().update_log();
+        return hints();
+    }
+
+    Hints rename(int oid, const char16_t* first_name) {
+        store().update_names({oid, first_name});
+        return deliver();
+    }
+
+    Hints set_field(int oid, const ContactField& field) {
+        store().update_field(oid, field);
+        return deliver();
+    }
+
+    /// The oid and the label that a call is bound to.
+    std::pair<int, std::u16string> binding(int index) {
+        const RecentCall& call = document().recents().at(index);
+        return {call.contact != nullptr ? call.contact->record.oid : 0, call.entry.label};
+    }
+
+private:
+    platform::CallTime last_call_ = std::chrono::sys_days(2026y / 3 / 1);
+};
+
+TEST_F(DocumentTest, LoadBindsCallsSilentlyAndThenSorts) {
+    const int zoe = add(person(u"Zoe", u"Adams", u"", {{Mobile, u"+1 202 555-0100"}}));
+    const int anna = add(person(u"Anna", u"Berg"));
+    log_call("5550100");
+
+    EXPECT_EQ(restart(), (Hints{{LoadDone}, {SortChange}}));
+    EXPECT_THAT(oids(document().filtered()), ElementsAre(zoe, anna));
+    EXPECT_THAT(binding(0), Pair(zoe, u"Mobile"));
+}
+
+TEST_F(DocumentTest, SortsByTheModesKeysAndThenByItemId) {
+    const int a = add(person(u"adam", u"Young", u"Mill"));
+    const int b = add(person(u"Adam", u"Berg", u"Zinc"));
+    const int c = add(person(u"Zoe", u"berg", u"Mill"));
+    const int d = add(person(u"Émile"));
+    const int twin = add(person(u"Émile"));
+    const auto [e1, e2] = std::minmax(d, twin);
+
+    const std::pair<Sorting, std::vector<int>> cases[] = {{Sorting::ByFirstName, {b, a, c, e1, e2}},
+                                                          {Sorting::ByLastName, {b, c, a, e1, e2}},
+                                                          {Sorting::ByCompany, {c, a, b, e1, e2}}};
+    for (const auto& [sorting, expected] : cases) {
+        document().set_sorting(sorting);
+        EXPECT_EQ(oids(document().sorted()), expected);
+        restart();
+        EXPECT_EQ(oids(document().sorted()), expected);
+    }
+}
+
+TEST_F(DocumentTest, AStoredSortingThatMakesNoSenseIsByLastName) {
+    reg_set_dword(uR"(HKEY_CURRENT_USER\Software\Brenmar\Quillbook)", u"Sorting", 3);
+    restart();
+    EXPECT_EQ(document().sorting(), Sorting::ByLastName);
+}
+
+TEST_F(DocumentTest, ListsChangeOnlyWhenTheNoticeComesBack) {
+    take_call("5550100");
+    ContactRecord record = person(u"Anna", u"", u"", {{Mobile, u"555 0100"}, {HomeTel, u"+1 555 0100"}});
+    store().add_contact(record);
+    EXPECT_THAT(document().sorted(), IsEmpty());
+
+    EXPECT_EQ(deliver(), (Hints{{SortedAdd, 0}, {FilteredAdd, 0}, {RecentChange, 0}, {RecentChange, 0}}));
+    EXPECT_THAT(binding(0), Pair(record.oid, u"HomeTel"));
+}
+
+TEST_F(DocumentTest, AChangedContactStaysMovesOrCrossesTheFilter) {
+    const int oid = add(person(u"Anna"));
+    add(person(u"Bob"));
+    add(person(u"Dora"));
+    document().set_filter_string(u"2");
+    hints();
+    const DocumentHint changed{ContactChange, 0, oid};
+
+    EXPECT_EQ(rename(oid, u"Ben"), (Hints{{SortedChange, 0}, {FilteredChange, 0}, changed}));
+    EXPECT_EQ(rename(oid, u"Carl"),
+              (Hints{{SortedRemove, 0}, {SortedAdd, 1}, {FilteredRemove, 0}, {FilteredAdd, 1}, changed}));
+    EXPECT_EQ(rename(oid, u"Dan"), (Hints{{SortedChange, 1}, {FilteredRemove, 1}, changed}));
+    EXPECT_EQ(rename(oid, u"Al"), (Hints{{SortedRemove, 1}, {SortedAdd, 0}, {FilteredAdd, 0}, changed}));
+}
+
+TEST_F(DocumentTest, AFavouriteWithCallsIsChangedAndRemovedInOrder) {
+    add(person(u"Anna"));
+    const int oid = add(person(u"Bob", u"", u"", {{Mobile, u"111"}}));
+    document().add_favorite(oid);
+    take_call("111");
+    take_call("222");
+    EXPECT_EQ(take_call("111"), (Hints{{RecentAdd, 2}}));
+
+    EXPECT_EQ(rename(oid, u"Bobby"), (Hints{{SortedChange, 1}, {FilteredChange, 1}, {ContactChange, 0, oid},
+                                            {FavoriteChange, 0, oid}, {RecentChange, 0}, {RecentChange, 2}}));
+
+    document().delete_contact(oid);
+    EXPECT_EQ(deliver(), (Hints{{SortedRemove, 1}, {FilteredRemove, 1}, {RecentChange, 0}, {RecentChange, 2},
+                                {FavoriteRemove, 0, oid}, {ContactRemove, 0, oid}}));
+    EXPECT_EQ(document().find_contact_by_number(u"111"), nullptr);
+    EXPECT_EQ(document().recents()[2].contact, nullptr);
+}
+
+TEST_F(DocumentTest, CallsAndLookUpsFollowAChangedNumber) {
+    const int first = add(person(u"Anna", u"", u"", {{Mobile, u"111"}, {HomeTel, u"333"}}));
+    const int second = add(person(u"Bob", u"", u"", {{Mobile, u"111"}}));
+    for (const char* number : {"111", "222", "333"}) take_call(number);
+    EXPECT_THAT(binding(0), Pair(first, u"Mobile"));
+    EXPECT_THAT(binding(2), Pair(0, u"")) << "a new call is only looked up among the mobiles";
+
+    set_field(first, {Mobile, u"222"});
+    EXPECT_THAT(binding(0), Pair(0, u""));
+    EXPECT_THAT(binding(1), Pair(first, u"Mobile"));
+    EXPECT_THAT(binding(2), Pair(first, u"HomeTel"));
+    EXPECT_EQ(document().find_contact_by_number(u"111"), document().find_entry(second));
+    EXPECT_EQ(document().find_contact_by_number(u"(22) 2"), document().find_entry(first));
+
+    set_field(second, {CarTel, u"333"});
+    EXPECT_THAT(binding(2), Pair(second, u"CarTel"));
+}
+
+TEST_F(DocumentTest, NumbersWithoutDigitsMatchNothing) {
+    take_call("anonymous");
+    add(person(u"Anna", u"", u"", {{Mobile, u"ask her"}}));
+    take_call("sip:bob@example.org");
+
+    EXPECT_THAT(binding(0), Pair(0, u""));
+    EXPECT_THAT(binding(1), Pair(0, u""));
+    EXPECT_EQ(document().find_contact_by_number(u""), nullptr);
+}
+
+TEST_F(DocumentTest, ACreatedNoticeForAHeldContactIsAChange) {
+    const int oid = add(person(u"Anna"));
+    EXPECT_EQ(send(ItemNotice::CreatedRemote, oid),
+              (Hints{{SortedChange, 0}, {FilteredChange, 0}, {ContactChange, 0, oid}}));
+}
+
+TEST_F(DocumentTest, NoticesForUnknownItemsChangeNothing) {
+    for (const auto notice : {ItemNotice::ChangedRemote, ItemNotice::CreatedRemote, ItemNotice::DeletedRemote}) {
+        EXPECT_THAT(send(notice, 4711), IsEmpty());
+    }
+}
+
+TEST_F(DocumentTest, ACardThatWasUnreadableAtItsCreatedNoticeIsListedAtItsNextChange) {
+    ContactRecord record = person(u"Anna");
+    store().add_contact(record);
+    const std::filesystem::path card = *std::filesystem::directory_iterator(home_.contacts());
+    const std::string bytes = test::read_file(card);
+    test::write_file(card, "BEGIN:VC");
+    EXPECT_THAT(send(ItemNotice::CreatedRemote, record.oid), IsEmpty());
+
+    test::write_file(card, bytes);
+    EXPECT_EQ(send(ItemNotice::ChangedRemote, record.oid), (Hints{{SortedAdd, 0}, {FilteredAdd, 0}}));
+}
+
+TEST_F(DocumentTest, BindContactsDealsOutTheDistinctNumbersInOrder) {
+    const int bob = add(person(u"Bob", u"", u"", {{Mobile, u"999"}}));
+    const int anna = add(person(u"Anna"));
+    for (const char* number : {"222", "111", "111", "333"}) take_call(number);
+
+    document().bind_contacts();
+    deliver();
+    EXPECT_THAT(binding(0), Pair(bob, u"Mobile"));
+    EXPECT_THAT(binding(1), Pair(anna, u"Mobile"));
+    EXPECT_THAT(binding(3), Pair(0, u""));
+}
+
+}  // namespace
+}  // namespace kivrel::contacts
