@@ -1,0 +1,126 @@
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QTimer>
+
+#include "contacts/model/document_fixture.h"
+#include "contacts/model/test_contacts.h"
+#include "support/phone_data.h"
+
+namespace kivrel::contacts {
+namespace {
+
+using enum ContactFieldKind;
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class ContactManagerTest : public DocumentFixture {
+protected:
+    ContactRecord read(int oid) { return store().read_contact(oid).value(); }
+
+    /// Opens the system's dialog, types behind the text "Anna", and closes it. Returns the number of its lines.
+    qsizetype type_in_dialog(int oid, ContactDialog mode, QDialog::DialogCode choice) {
+        qsizetype line_count = 0;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            const auto lines = dialog->findChildren<QLineEdit*>();
+            line_count = lines.size();
+            lines.front()->end(false);
+            lines.front()->insert(QStringLiteral("bel"));
+            store().update_field(oid, {Mobile, u"changed meanwhile"});
+            dialog->done(choice);
+        });
+        store().show_contact(oid, mode);
+        return line_count;
+    }
+};
+
+TEST_F(ContactManagerTest, EveryKindReadsBackInCardOrder) {
+    ContactRecord record = person(u"Anna", u"Berg", u"Acme");
+    for (int kind = static_cast<int>(FileAs); kind >= 0; --kind) {
+        const auto field_kind = static_cast<ContactFieldKind>(kind);
+        record.fields.push_back({field_kind, std::u16string(kind_name(field_kind))});
+    }
+    const ContactRecord stored = read(add(record));
+
+    EXPECT_EQ(stored.first_name + stored.last_name + stored.company, u"AnnaBergAcme");
+    ASSERT_THAT(stored.fields, SizeIs(record.fields.size()));
+    EXPECT_TRUE(std::ranges::is_sorted(stored.fields, {}, &ContactField::kind));
+    for (const ContactField& field : stored.fields) EXPECT_EQ(field.value, field.kind_name());
+}
+
+TEST_F(ContactManagerTest, AContactWithoutAnyTextIsStillAContact) {
+    const ContactEntry* entry = document().find_entry(add({}));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_THAT(entry->record.fields, IsEmpty());
+}
+
+TEST_F(ContactManagerTest, WritesTouchOnlyWhatTheyName) {
+    const int oid = add(person(u"Anna", u"Berg", u"", {{Mobile, u"111"}, {MiddleName, u"Maria"}}));
+
+    EXPECT_TRUE(store().update_contact({oid, u"Anna", u"", u"", {}, {{MiddleName, u""}, {Unknown, u"lost"}}}));
+    EXPECT_EQ(read(oid).last_name, u"");
+    EXPECT_TRUE(store().update_names({oid, u"Anne", u"", u"", {}, {{Mobile, u"stale"}}}));
+    EXPECT_TRUE(store().update_field(oid, {Email2, u"a@example.org"}));
+
+    EXPECT_EQ(read(oid).first_name, u"Anne");
+    EXPECT_THAT(read(oid).fields, ElementsAre(FieldsAre(Mobile, u"111"), FieldsAre(Email2, u"a@example.org")));
+}
+
+TEST_F(ContactManagerTest, AFailedAdditionLeavesTheRecordWithoutAnId) {
+    remove_all(home_.contacts());
+    test::write_file(home_.contacts(), "not a folder");
+    ContactRecord record = person(u"Anna");
+    EXPECT_FALSE(store().add_contact(record));
+    EXPECT_EQ(record.oid, 0);
+}
+
+TEST_F(ContactManagerTest, LoadingSkipsUnreadableCardsAndReportsItsProgress) {
+    struct Progress : ContactManagerListener {
+        void on_contact_added(ContactRecord) override {}
+        void on_contact_changed(int) override {}
+        void on_contact_removed(int) override {}
+        void on_load_progress(int index, int count) override { reports.emplace_back(index, count); }
+
+        std::vector<std::pair<int, int>> reports;
+    } progress;
+    test::write_sample_contacts(home_.contacts(), 60);
+    test::write_file(home_.contacts() / "broken.vcf", "BEGIN:VCARD\r\n");
+
+    EXPECT_THAT(ContactManager(progress).load_contacts(), SizeIs(60));
+    EXPECT_THAT(progress.reports, ElementsAre(FieldsAre(0, 60), FieldsAre(25, 60), FieldsAre(50, 60)));
+}
+
+TEST_F(ContactManagerTest, TheSystemDialogWritesOnlyWhatWasEditedAndSaved) {
+    const int oid = add(person(u"Anna", u"", u"", {{Mobile, u"111"}}));
+    EXPECT_EQ(type_in_dialog(oid, ContactDialog::Edit, QDialog::Accepted), 26);
+    EXPECT_EQ(read(oid).first_name, u"Annabel");
+    EXPECT_THAT(read(oid).fields, ElementsAre(FieldsAre(Mobile, u"changed meanwhile")));
+
+    type_in_dialog(oid, ContactDialog::Edit, QDialog::Rejected);
+    EXPECT_EQ(type_in_dialog(oid, ContactDialog::View, QDialog::Accepted), 2);
+    EXPECT_EQ(read(oid).first_name, u"Annabel");
+}
+
+TEST_F(ContactManagerTest, TestContactsCanBeErasedApartFromRealOnes) {
+    const int anna = add(person(u"Anna"));
+    add_test_contacts(store(), 3);
+    deliver();
+    EXPECT_THAT(document().sorted(), SizeIs(4));
+
+    erase_contacts(store(), EraseScope::TestContacts);
+    deliver();
+    EXPECT_THAT(oids(document().sorted()), ElementsAre(anna));
+
+    test::enable_log();
+    erase_contacts(store(), EraseScope::AllContacts);
+    deliver();
+    EXPECT_THAT(document().sorted(), IsEmpty());
+    EXPECT_THAT(test::read_log(), HasSubstr("START DELETE\nDelete contact: 0\nEND DELETE\n"));
+}
+
+}  // namespace
+}  // namespace kivrel::contacts
