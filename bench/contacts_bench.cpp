@@ -17,9 +17,10 @@ namespace {
 class Phone {
 public:
     explicit Phone(std::int64_t contacts) : mobiles_(test::write_sample_contacts(home_.contacts(), contacts)) {
-        test::write_file(home_.program_folder() / "keyboard.txt",
-                         test::utf16_file(u"2=abcàáâäåçабвг\n3=defèéêëдеёжз\n4=ghiìíîïийкл\n5=jklłмноп\n6=mnoñòóôöрсту\n"
-                                          u"7=pqrsßфхцч\n8=tuvùúûüшщъы\n9=wxyzýьэюя\n"));
+        test::write_file(
+            home_.program_folder() / "keyboard.txt",
+            test::utf16_file(u"2=abcàáâäåçабвг\n3=defèéêëдеёжз\n4=ghiìíîïийкл\n5=jklłмноп\n6=mnoñòóôöрсту\n"
+                             u"7=pqrsßфхцч\n8=tuvùúûüшщъы\n9=wxyzýьэюя\n"));
         Document().load();
     }
 
@@ -98,5 +99,5 @@ void apply_notices(benchmark::State& state) {
 }
 BENCHMARK(apply_notices)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
-}  // namespace
-}  // namespace kivrel::contacts
+} // namespace
+} // namespace kivrel::contacts

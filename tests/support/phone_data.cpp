@@ -21,16 +21,18 @@ using namespace std::chrono_literals;
 using platform::CallDirection;
 using platform::CallTime;
 
-constexpr std::array kFirstNames{"Aaron", "Aiko", "Amara", "Anna", "Bruno", "Carmen", "Chidi", "Dagny", "Elif", "Émile",
-    "Farid", "Freya", "Gustav", "Hana", "Ines", "Ivan", "Jonas", "Kavya", "Leila", "Łukasz", "Mateo", "Mei", "Nils",
-    "Noah", "Olga", "Priya", "Quentin", "Rosa", "Ruth", "Sami", "Tariq", "Ulla", "Vera", "Wei", "Ximena", "Yusuf",
-    "Zoë", "Анна", "Дмитрий"};
-constexpr std::array kNameStems{"Ad", "Al", "Berg", "Bian", "Car", "Dub", "Ev", "Fal", "Gar", "Hol", "Iv", "Jan", "Kow",
-    "Lind", "Mor", "Nov", "Ok", "Pet", "Quin", "Ros", "San", "Tan", "Ul", "Vas", "Wil", "Xan", "Yam", "Zim", "Öz"};
-constexpr std::array kNameEndings{"", "ams", "ani", "berg", "chi", "dal", "ell", "escu", "ez", "ford", "ic", "ini",
-    "ley", "man", "ois", "ov", "sen", "ski", "son", "ström", "ton"};
-constexpr std::array kCompanies{"", "", "Atelier 9", "City Library", "Harbour Freight", "Lantern Studio", "Northwind",
-    "Polar Labs"};
+constexpr std::array kFirstNames{"Aaron", "Aiko",  "Amara",   "Anna",   "Bruno",  "Carmen", "Chidi",  "Dagny",
+                                 "Elif",  "Émile", "Farid",   "Freya",  "Gustav", "Hana",   "Ines",   "Ivan",
+                                 "Jonas", "Kavya", "Leila",   "Łukasz", "Mateo",  "Mei",    "Nils",   "Noah",
+                                 "Olga",  "Priya", "Quentin", "Rosa",   "Ruth",   "Sami",   "Tariq",  "Ulla",
+                                 "Vera",  "Wei",   "Ximena",  "Yusuf",  "Zoë",    "Анна",   "Дмитрий"};
+constexpr std::array kNameStems{"Ad",  "Al",  "Berg", "Bian", "Car", "Dub", "Ev",  "Fal", "Gar",  "Hol",
+                                "Iv",  "Jan", "Kow",  "Lind", "Mor", "Nov", "Ok",  "Pet", "Quin", "Ros",
+                                "San", "Tan", "Ul",   "Vas",  "Wil", "Xan", "Yam", "Zim", "Öz"};
+constexpr std::array kNameEndings{"",    "ams", "ani", "berg", "chi", "dal", "ell", "escu", "ez",    "ford", "ic",
+                                  "ini", "ley", "man", "ois",  "ov",  "sen", "ski", "son",  "ström", "ton"};
+constexpr std::array kCompanies{
+    "", "", "Atelier 9", "City Library", "Harbour Freight", "Lantern Studio", "Northwind", "Polar Labs"};
 
 constexpr auto kRingingTime = 5s;
 constexpr auto kTimeBetweenCalls = 97min;
@@ -47,9 +49,9 @@ std::string sample_lines(int index, const std::string& mobile, std::mt19937& ran
     last += pick(kNameEndings, random);
     const std::string company = pick(kCompanies, random);
     return "N:" + last + ";" + first + ";;;\r\nFN:" + first + " " + last + "\r\n" +
-           (company.empty() ? "" : "ORG:" + company + "\r\n") + "TEL;TYPE=CELL:" + mobile + "\r\nTEL;TYPE=WORK:+1 303 " +
-           std::to_string(5'000'000 + index) + "\r\nEMAIL;TYPE=INTERNET:person" + std::to_string(index) +
-           "@example.org\r\n";
+           (company.empty() ? "" : "ORG:" + company + "\r\n") + "TEL;TYPE=CELL:" + mobile +
+           "\r\nTEL;TYPE=WORK:+1 303 " + std::to_string(5'000'000 + index) + "\r\nEMAIL;TYPE=INTERNET:person" +
+           std::to_string(index) + "@example.org\r\n";
 }
 
 std::string sql_time(CallTime time) {
@@ -69,7 +71,7 @@ std::string sql_insert(const SampleCall& call) {
            (call.duration ? sql_time(answer + *call.duration) : "NULL") + ", 'tel');";
 }
 
-}  // namespace
+} // namespace
 
 void append_calls(const std::filesystem::path& history, std::span<const SampleCall> calls) {
     std::string statements =
@@ -124,4 +126,4 @@ void write_sample_calls(const std::filesystem::path& history, int count, std::sp
     append_calls(history, calls);
 }
 
-}  // namespace kivrel::test
+} // namespace kivrel::test

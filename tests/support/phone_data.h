@@ -14,7 +14,7 @@ namespace kivrel::test {
 
 /// A row of the dialler's history.
 struct SampleCall {
-    std::string number;  ///< Empty for a withheld one.
+    std::string number; ///< Empty for a withheld one.
     platform::CallDirection direction = platform::CallDirection::Incoming;
     platform::CallTime start;
     /// From the answer to the end; none while the call goes on.
@@ -38,4 +38,4 @@ std::vector<std::string> write_sample_contacts(const std::filesystem::path& fold
 /// Appends a call every 97 minutes up to now. Most are to the first 200 of `known_numbers`, the others to strangers.
 void write_sample_calls(const std::filesystem::path& history, int count, std::span<const std::string> known_numbers);
 
-}  // namespace kivrel::test
+} // namespace kivrel::test

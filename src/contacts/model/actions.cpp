@@ -23,7 +23,7 @@ void go_idle() {
 }
 
 /// A value loses its own quotes, so that it stays one argument.
-std::u16string quoted(std::u16string_view value) {
+std::u16string in_quotes(std::u16string_view value) {
     return concat(u"\"", remove_chars(value, u"\""), u"\"");
 }
 
@@ -31,7 +31,7 @@ bool is_sms_store(const std::u16string& name) {
     return name.find(u"SMS") != std::u16string::npos;
 }
 
-}  // namespace
+} // namespace
 
 bool make_phone_call(std::u16string_view number) {
     const DynamicLibrary phone(platform::kPhoneLibrary);
@@ -44,7 +44,7 @@ void send_sms_message(std::u16string_view number, std::u16string_view text) {
     const auto store = std::ranges::find_if(stores, is_sms_store);
     if (store == stores.end()) return;
     const std::u16string command_line =
-        concat(u"-service ", quoted(*store), u" -to ", quoted(number), u" -body ", quoted(text));
+        concat(u"-service ", in_quotes(*store), u" -to ", in_quotes(number), u" -body ", in_quotes(text));
     get_log() << "cmd_line = " << command_line << "\n";
     start_mail_client(command_line);
 }
@@ -83,4 +83,4 @@ void Document::open_url(std::u16string_view url) {
     kivrel::open_url(url);
 }
 
-}  // namespace kivrel::contacts
+} // namespace kivrel::contacts

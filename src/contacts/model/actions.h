@@ -18,4 +18,4 @@ std::vector<std::u16string> list_message_stores();
 
 void start_mail_client(std::u16string_view argument);
 
-}  // namespace kivrel::contacts
+} // namespace kivrel::contacts

@@ -15,12 +15,9 @@ namespace {
 
 CallKind kind_of(platform::CallDirection direction) {
     switch (direction) {
-        case platform::CallDirection::Missed:
-            return CallKind::Missed;
-        case platform::CallDirection::Incoming:
-            return CallKind::Incoming;
-        case platform::CallDirection::Outgoing:
-            break;
+    case platform::CallDirection::Missed: return CallKind::Missed;
+    case platform::CallDirection::Incoming: return CallKind::Incoming;
+    case platform::CallDirection::Outgoing: break;
     }
     return CallKind::Outgoing;
 }
@@ -38,7 +35,7 @@ std::u16string two_digits(std::int64_t value) {
     return concat(value < 10 ? u"0" : u"", format_int(value));
 }
 
-}  // namespace
+} // namespace
 
 void CallLog::run() {
     platform::count_missed_calls();
@@ -65,4 +62,4 @@ void reset_missed_call_count() {
     reg_set_dword(platform::kPhoneStateKey, platform::kMissedCallCount, 0);
 }
 
-}  // namespace kivrel::contacts
+} // namespace kivrel::contacts

@@ -24,7 +24,7 @@ public:
 
 private:
     CallLogListener& listener_;
-    platform::CallTime newest_start_;  ///< Of the newest call that a run has delivered.
+    platform::CallTime newest_start_; ///< Of the newest call that a run has delivered.
 };
 
 /// "01:15", or "1:02:05" from one hour on. A negative duration reads "00:00".
@@ -34,4 +34,4 @@ std::u16string format_duration(int seconds);
 int missed_call_count();
 void reset_missed_call_count();
 
-}  // namespace kivrel::contacts
+} // namespace kivrel::contacts

@@ -12,11 +12,11 @@ enum class CallKind { Incoming = 0, Missed = 1, Outgoing = 2 };
 /// One call of the phone's call log.
 struct CallLogEntry {
     std::u16string number;
-    std::u16string number_key;  ///< The `phone_key` of the number.
-    std::u16string label;       ///< While the call is bound: the `kind_name` of the contact's matching field.
+    std::u16string number_key; ///< The `phone_key` of the number.
+    std::u16string label;      ///< While the call is bound: the `kind_name` of the contact's matching field.
     CallKind kind = CallKind::Incoming;
-    DateTime start;    ///< In local time.
-    int duration = 0;  ///< In whole seconds.
+    DateTime start;   ///< In local time.
+    int duration = 0; ///< In whole seconds.
 };
 
-}  // namespace kivrel::contacts
+} // namespace kivrel::contacts

@@ -10,7 +10,7 @@ const std::u16string& first_present(const std::u16string& name, const std::u16st
     return name.empty() ? fallback : name;
 }
 
-}  // namespace
+} // namespace
 
 void ContactEntry::compute_sort_keys() {
     key_first = to_lower(first_present(record.first_name, first_present(record.last_name, record.company)));
@@ -18,4 +18,4 @@ void ContactEntry::compute_sort_keys() {
     key_company = record.company.empty() ? key_first + key_last : to_lower(record.company);
 }
 
-}  // namespace kivrel::contacts
+} // namespace kivrel::contacts

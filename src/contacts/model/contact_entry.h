@@ -22,4 +22,4 @@ struct ContactEntry {
 /// An ordering of the Document's entries. An entry stays at its address until its contact is removed.
 using EntryList = std::vector<const ContactEntry*>;
 
-}  // namespace kivrel::contacts
+} // namespace kivrel::contacts

@@ -8,10 +8,10 @@ namespace kivrel::contacts {
 namespace {
 
 constexpr auto kKindNames = std::to_array<std::u16string_view>({
-    u"Mobile",   u"BusinessTel",    u"Business2Tel", u"HomeTel",  u"Home2Tel",   u"CarTel",
-    u"RadioTel", u"CompanyMainTel", u"AssistantTel", u"Email1",   u"Email2",     u"Email3",
-    u"WebPage",  u"MiddleName",     u"Suffix",       u"NickName", u"Department", u"JobTitle",
-    u"AssistantName", u"BusinessFax", u"HomeFax", u"PagerNumber", u"FileAs", u"Unknown",
+    u"Mobile",        u"BusinessTel",    u"Business2Tel", u"HomeTel",     u"Home2Tel",   u"CarTel",
+    u"RadioTel",      u"CompanyMainTel", u"AssistantTel", u"Email1",      u"Email2",     u"Email3",
+    u"WebPage",       u"MiddleName",     u"Suffix",       u"NickName",    u"Department", u"JobTitle",
+    u"AssistantName", u"BusinessFax",    u"HomeFax",      u"PagerNumber", u"FileAs",     u"Unknown",
 });
 static_assert(kKindNames.size() == static_cast<std::size_t>(ContactFieldKind::Unknown) + 1);
 
@@ -21,7 +21,7 @@ constexpr int kMailIcon = 2;
 constexpr int kWebIcon = 3;
 constexpr int kTextIcon = 7;
 
-}  // namespace
+} // namespace
 
 FieldCategory field_category(ContactFieldKind kind) {
     using enum ContactFieldKind;
@@ -40,16 +40,12 @@ std::u16string_view kind_name(ContactFieldKind kind) {
 
 int icon_index(ContactFieldKind kind) {
     switch (field_category(kind)) {
-        case FieldCategory::Phone:
-            return kind == ContactFieldKind::Mobile ? kMobileIcon : kPhoneIcon;
-        case FieldCategory::Mail:
-            return kMailIcon;
-        case FieldCategory::Web:
-            return kWebIcon;
-        case FieldCategory::Text:
-            break;
+    case FieldCategory::Phone: return kind == ContactFieldKind::Mobile ? kMobileIcon : kPhoneIcon;
+    case FieldCategory::Mail: return kMailIcon;
+    case FieldCategory::Web: return kWebIcon;
+    case FieldCategory::Text: break;
     }
     return kTextIcon;
 }
 
-}  // namespace kivrel::contacts
+} // namespace kivrel::contacts

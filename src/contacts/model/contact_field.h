@@ -30,7 +30,7 @@ enum class ContactFieldKind {
     HomeFax,
     PagerNumber,
     FileAs,
-    Unknown,  ///< Only the kind of a default field: the store has no place for it.
+    Unknown, ///< Only the kind of a default field: the store has no place for it.
 };
 
 /// What a field is for. Faxes and pagers cannot be called, so they are text.
@@ -47,10 +47,10 @@ int icon_index(ContactFieldKind kind);
 /// One phone number, address, web page or text of a contact.
 struct ContactField {
     ContactFieldKind kind = ContactFieldKind::Unknown;
-    std::u16string value;  ///< Writing an empty value to the store deletes the field.
+    std::u16string value; ///< Writing an empty value to the store deletes the field.
 
     FieldCategory category() const { return field_category(kind); }
     std::u16string_view kind_name() const { return contacts::kind_name(kind); }
 };
 
-}  // namespace kivrel::contacts
+} // namespace kivrel::contacts

@@ -22,7 +22,7 @@ bool is_in_place(const EntryList& list, int index, EntryOrder order) {
            (index + 1 == std::ssize(list) || order(list[index], list[index + 1]));
 }
 
-}  // namespace
+} // namespace
 
 ContactLists::ContactLists(const DocumentListeners& listeners, Sorting sorting, DialPadFilter filter)
     : listeners_(listeners), order_{sorting}, filter_(std::move(filter)) {}
@@ -43,7 +43,9 @@ void ContactLists::set_filter_string(std::u16string_view text) {
     if (text.empty() && filter_.empty()) return;
     OutputStream& log = get_log();
     Stopwatch stopwatch;
-    const auto log_step = [&](int step) { log << "set_filter_string() - " << step << " = " << stopwatch.lap() << "\n"; };
+    const auto log_step = [&](int step) {
+        log << "set_filter_string() - " << step << " = " << stopwatch.lap() << "\n";
+    };
 
     std::vector<std::u16string> words = split_filter_words(text);
     log_step(1);
@@ -127,4 +129,4 @@ void ContactLists::reposition_in_filtered(const ContactEntry& entry, std::option
     if (passes) insert_filtered(entry);
 }
 
-}  // namespace kivrel::contacts
+} // namespace kivrel::contacts

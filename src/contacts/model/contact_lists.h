@@ -49,8 +49,8 @@ private:
     EntryOrder order_;
     DialPadFilter filter_;
     EntryList sorted_;
-    std::vector<NameStarts> starts_;  ///< Of the entries of `sorted_`, index by index.
+    std::vector<NameStarts> starts_; ///< Of the entries of `sorted_`, index by index.
     EntryList filtered_;
 };
 
-}  // namespace kivrel::contacts
+} // namespace kivrel::contacts

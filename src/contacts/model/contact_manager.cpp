@@ -27,7 +27,7 @@ std::vector<platform::ContactRow> dialog_rows(const platform::ContactItem& item)
     return rows;
 }
 
-}  // namespace
+} // namespace
 
 ContactManager::ContactManager(ContactManagerListener& listener) : listener_(listener) {
     platform::provide_picture_chooser();
@@ -150,4 +150,4 @@ void ContactManager::on_item_deleted(int oid) {
     listener_.on_contact_removed(oid);
 }
 
-}  // namespace kivrel::contacts
+} // namespace kivrel::contacts

@@ -71,4 +71,4 @@ private:
     std::unordered_set<int> unannounced_;
 };
 
-}  // namespace kivrel::contacts
+} // namespace kivrel::contacts

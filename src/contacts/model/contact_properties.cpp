@@ -28,7 +28,7 @@ std::u16string& text_for(PropertyId id, ContactRecord& record) {
     }
 }
 
-}  // namespace
+} // namespace
 
 ContactRecord to_record(platform::ContactItem item) {
     ContactRecord record;
@@ -57,4 +57,4 @@ PropertyValues all_properties(const ContactRecord& record) {
     return values;
 }
 
-}  // namespace kivrel::contacts
+} // namespace kivrel::contacts

@@ -21,4 +21,4 @@ void append_property(PropertyValues& values, const ContactField& field);
 /// The three names, then the fields in the record's order.
 PropertyValues all_properties(const ContactRecord& record);
 
-}  // namespace kivrel::contacts
+} // namespace kivrel::contacts

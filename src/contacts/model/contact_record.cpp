@@ -14,4 +14,4 @@ ContactField& ContactRecord::find_or_add_field(ContactFieldKind kind) {
     return found != fields.end() ? *found : fields.emplace_back(ContactField{kind, {}});
 }
 
-}  // namespace kivrel::contacts
+} // namespace kivrel::contacts

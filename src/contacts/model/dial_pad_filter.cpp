@@ -26,7 +26,7 @@ struct Name {
     }
 };
 
-}  // namespace
+} // namespace
 
 NameStarts name_starts(const ContactRecord& record) {
     return {name_start(record.first_name), name_start(record.last_name), name_start(record.company)};
@@ -56,7 +56,7 @@ FilterMatch DialPadFilter::match(const ContactRecord& record) const {
     for (const FilterWord& word : filter_words_) {
         if (!first.claim(word) && !last.claim(word) && !company.claim(word)) passes = false;
     }
-    if (filter_words_.size() == 1) {  // A lone word highlights every name that it matches.
+    if (filter_words_.size() == 1) { // A lone word highlights every name that it matches.
         last.claim(filter_words_.front());
         company.claim(filter_words_.front());
     }
@@ -70,4 +70,4 @@ bool DialPadFilter::passes(const NameStarts& starts, const ContactRecord& record
     return (filter_words_.size() == 1 && longest.fits_name_start()) || match(record).passes;
 }
 
-}  // namespace kivrel::contacts
+} // namespace kivrel::contacts

@@ -47,7 +47,7 @@ public:
 
 private:
     KeyValueFile keypad_;
-    std::vector<FilterWord> filter_words_;  ///< Longest first.
+    std::vector<FilterWord> filter_words_; ///< Longest first.
 };
 
-}  // namespace kivrel::contacts
+} // namespace kivrel::contacts

@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::u16string_view kKeypadPath = uR"(%app_path%\keyboard.txt)";
 
-}  // namespace
+} // namespace
 
 Document::Document() : lists_(listeners_, stored_sorting(), DialPadFilter(KeyValueFile(kKeypadPath))) {
     platform::provide_dialler();
@@ -139,4 +139,4 @@ void Document::change_entry(ContactEntry& entry, ContactRecord record) {
     recents_.on_contact_changed(entry, former);
 }
 
-}  // namespace kivrel::contacts
+} // namespace kivrel::contacts

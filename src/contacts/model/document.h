@@ -83,7 +83,7 @@ private:
     DocumentListeners listeners_;
     ContactManager store_{*this};
     CallLog call_log_{*this};
-    std::unordered_map<int, ContactEntry> contacts_;  ///< By item id. Its elements never move.
+    std::unordered_map<int, ContactEntry> contacts_; ///< By item id. Its elements never move.
     ContactLists lists_;
     Favorites favorites_{listeners_};
     RecentCalls recents_{listeners_};
@@ -91,4 +91,4 @@ private:
     bool loaded_ = false;
 };
 
-}  // namespace kivrel::contacts
+} // namespace kivrel::contacts

@@ -3,22 +3,22 @@
 namespace kivrel::contacts {
 
 enum class DocumentChange {
-    LoadDone,        ///< Everything has been read; sent once, and followed by `SortChange`.
-    SortChange,      ///< sorted, filtered and favorites were rebuilt.
-    FilterChange,    ///< filtered was replaced; `index` is its new size.
-    SortedAdd,       ///< `index` is in sorted.
+    LoadDone,     ///< Everything has been read; sent once, and followed by `SortChange`.
+    SortChange,   ///< sorted, filtered and favorites were rebuilt.
+    FilterChange, ///< filtered was replaced; `index` is its new size.
+    SortedAdd,    ///< `index` is in sorted.
     SortedRemove,
     SortedChange,
-    FilteredAdd,     ///< `index` is in filtered.
+    FilteredAdd, ///< `index` is in filtered.
     FilteredRemove,
     FilteredChange,
-    FavoriteAdd,     ///< `index` is in favorites, and `oid` names the contact.
+    FavoriteAdd, ///< `index` is in favorites, and `oid` names the contact.
     FavoriteRemove,
     FavoriteChange,
-    RecentAdd,       ///< `index` is in recents.
-    RecentChange,    ///< The call was bound to a contact or unbound, or its contact changed.
-    ContactChange,   ///< The contact `oid` was read anew.
-    ContactRemove,   ///< The contact `oid` is gone.
+    RecentAdd,     ///< `index` is in recents.
+    RecentChange,  ///< The call was bound to a contact or unbound, or its contact changed.
+    ContactChange, ///< The contact `oid` was read anew.
+    ContactRemove, ///< The contact `oid` is gone.
 };
 
 /// One change of the Document. The list concerned already shows it, and none of the changes that follow:
@@ -34,4 +34,4 @@ struct DocumentHint {
     bool operator==(const DocumentHint&) const = default;
 };
 
-}  // namespace kivrel::contacts
+} // namespace kivrel::contacts

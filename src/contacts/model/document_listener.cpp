@@ -12,4 +12,4 @@ DocumentListener::~DocumentListener() {
     listeners_.remove(*this);
 }
 
-}  // namespace kivrel::contacts
+} // namespace kivrel::contacts

@@ -24,4 +24,4 @@ private:
     DocumentListeners& listeners_;
 };
 
-}  // namespace kivrel::contacts
+} // namespace kivrel::contacts

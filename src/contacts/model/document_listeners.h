@@ -23,4 +23,4 @@ private:
     std::vector<DocumentListener*> listeners_;
 };
 
-}  // namespace kivrel::contacts
+} // namespace kivrel::contacts

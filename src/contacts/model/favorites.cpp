@@ -60,4 +60,4 @@ void Favorites::save_favorites() const {
     write_favorites_file(oids);
 }
 
-}  // namespace kivrel::contacts
+} // namespace kivrel::contacts

@@ -38,7 +38,7 @@ private:
 
     const DocumentListeners& listeners_;
     EntryList entries_;
-    std::set<int> absent_oids_;  ///< Saved favourites without a readable card. They stay in the file.
+    std::set<int> absent_oids_; ///< Saved favourites without a readable card. They stay in the file.
 };
 
-}  // namespace kivrel::contacts
+} // namespace kivrel::contacts

@@ -29,7 +29,7 @@ std::u16string line(std::u16string_view key, std::int64_t value) {
     return concat(key, u"=", format_int(value), u"\n");
 }
 
-}  // namespace
+} // namespace
 
 std::vector<int> read_favorites_file() {
     const KeyValueFile file(kFavoritesPath);
@@ -54,4 +54,4 @@ void write_favorites_file(std::span<const int> oids) {
     replace_text_file(kFavoritesPath, text);
 }
 
-}  // namespace kivrel::contacts
+} // namespace kivrel::contacts

@@ -13,4 +13,4 @@ std::vector<int> read_favorites_file();
 /// A crash at any moment leaves the old list or the new one.
 void write_favorites_file(std::span<const int> oids);
 
-}  // namespace kivrel::contacts
+} // namespace kivrel::contacts

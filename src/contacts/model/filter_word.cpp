@@ -16,7 +16,7 @@ FilterWord::Key::Key(std::u16string_view letters) {
     for (const char16_t letter : letters) {
         if (letter >= ascii_.size()) {
             others_ += letter;
-        } else if (letter != 0) {  // Zero is what pads a short name.
+        } else if (letter != 0) { // Zero is what pads a short name.
             ascii_[letter] = true;
         }
     }
@@ -31,4 +31,4 @@ bool FilterWord::match_word(std::u16string_view name) const {
     return !keys_.empty() && std::ranges::equal(keys_, name.substr(0, size()), stands_for);
 }
 
-}  // namespace kivrel::contacts
+} // namespace kivrel::contacts

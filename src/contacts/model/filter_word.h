@@ -53,4 +53,4 @@ private:
     std::vector<Key> keys_;
 };
 
-}  // namespace kivrel::contacts
+} // namespace kivrel::contacts

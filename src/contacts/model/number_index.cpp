@@ -11,7 +11,7 @@ std::u16string mobile_key(const ContactEntry& entry) {
     return mobile != nullptr ? phone_key(mobile->value) : std::u16string();
 }
 
-}  // namespace
+} // namespace
 
 void NumberIndex::add_numbers(const ContactEntry& entry) {
     if (std::u16string key = mobile_key(entry); !key.empty()) owners_[std::move(key)].push_back(&entry);
@@ -29,4 +29,4 @@ const ContactEntry* NumberIndex::find(const std::u16string& key) const {
     return owners != owners_.end() ? owners->second.front() : nullptr;
 }
 
-}  // namespace kivrel::contacts
+} // namespace kivrel::contacts

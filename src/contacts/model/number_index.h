@@ -22,4 +22,4 @@ private:
     std::unordered_map<std::u16string, EntryList> owners_;
 };
 
-}  // namespace kivrel::contacts
+} // namespace kivrel::contacts

@@ -15,4 +15,4 @@ std::u16string phone_key(std::u16string_view number, int count) {
     return key;
 }
 
-}  // namespace kivrel::contacts
+} // namespace kivrel::contacts

@@ -11,4 +11,4 @@ inline constexpr int kPhoneKeyDigits = 7;
 /// whatever their country prefix or punctuation. A text without digits has the empty key, which is no line at all.
 std::u16string phone_key(std::u16string_view number, int count = kPhoneKeyDigits);
 
-}  // namespace kivrel::contacts
+} // namespace kivrel::contacts

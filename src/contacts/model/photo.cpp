@@ -53,7 +53,7 @@ std::u16string run_chooser(platform::ChooseFileFunction& choose_file) {
     return path.value_or(u"");
 }
 
-}  // namespace
+} // namespace
 
 std::optional<Rect> fit_photo(Point photo, Point box) {
     if (photo.x < box.x && photo.y < box.y) return Rect::at({(box.x - photo.x) / 2, (box.y - photo.y) / 2}, photo);
@@ -102,4 +102,4 @@ std::u16string choose_picture() {
     return run_chooser(*choose_file);
 }
 
-}  // namespace kivrel::contacts
+} // namespace kivrel::contacts

@@ -23,4 +23,4 @@ std::optional<std::string> read_photo_file(std::u16string_view path);
 /// Runs the system's picture chooser and returns the chosen path, or the empty text.
 std::u16string choose_picture();
 
-}  // namespace kivrel::contacts
+} // namespace kivrel::contacts

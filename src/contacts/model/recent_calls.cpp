@@ -26,7 +26,7 @@ void unbind(RecentCall& call) {
     call.entry.label.clear();
 }
 
-}  // namespace
+} // namespace
 
 const RecentCall& RecentCalls::append(const CallLogEntry& call, const ContactEntry* mobile_owner) {
     RecentCall& recent = calls_.emplace_back(RecentCall{static_cast<int>(calls_.size()), call});
@@ -84,4 +84,4 @@ void RecentCalls::notify_changed(const RecentCall& call) const {
     listeners_.notify_listeners({DocumentChange::RecentChange, call.index});
 }
 
-}  // namespace kivrel::contacts
+} // namespace kivrel::contacts

@@ -13,9 +13,9 @@
 namespace kivrel::contacts {
 
 struct RecentCall {
-    int index = 0;  ///< The call's position among the recents, which never changes.
+    int index = 0; ///< The call's position among the recents, which never changes.
     CallLogEntry entry;
-    const ContactEntry* contact = nullptr;  ///< Whom the call is bound to, if anybody.
+    const ContactEntry* contact = nullptr; ///< Whom the call is bound to, if anybody.
 };
 
 /// The calls of this run, oldest first, each bound to the contact that has its number.
@@ -47,4 +47,4 @@ private:
     std::unordered_map<std::u16string, std::vector<int>> indexes_by_key_;
 };
 
-}  // namespace kivrel::contacts
+} // namespace kivrel::contacts

@@ -14,17 +14,14 @@ constexpr std::u16string_view kSortingValue = u"Sorting";
 
 auto sort_keys(const ContactEntry& entry, Sorting sorting) {
     switch (sorting) {
-        case Sorting::ByFirstName:
-            return std::tie(entry.key_first, entry.key_last, entry.key_company, entry.record.oid);
-        case Sorting::ByLastName:
-            return std::tie(entry.key_last, entry.key_first, entry.key_company, entry.record.oid);
-        case Sorting::ByCompany:
-            break;
+    case Sorting::ByFirstName: return std::tie(entry.key_first, entry.key_last, entry.key_company, entry.record.oid);
+    case Sorting::ByLastName: return std::tie(entry.key_last, entry.key_first, entry.key_company, entry.record.oid);
+    case Sorting::ByCompany: break;
     }
     return std::tie(entry.key_company, entry.key_last, entry.key_first, entry.record.oid);
 }
 
-}  // namespace
+} // namespace
 
 const std::u16string& leading_key(const ContactEntry& entry, Sorting sorting) {
     return std::get<0>(sort_keys(entry, sorting));
@@ -52,4 +49,4 @@ void store_sorting(Sorting sorting) {
     reg_set_dword(kSettingsKey, kSortingValue, static_cast<int>(sorting));
 }
 
-}  // namespace kivrel::contacts
+} // namespace kivrel::contacts

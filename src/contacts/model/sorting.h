@@ -28,4 +28,4 @@ struct EntryOrder {
 Sorting stored_sorting();
 void store_sorting(Sorting sorting);
 
-}  // namespace kivrel::contacts
+} // namespace kivrel::contacts

@@ -33,7 +33,7 @@ bool is_test_contact(const ContactRecord& record) {
     return record.first_name.find(kTestMark) != std::u16string::npos;
 }
 
-}  // namespace
+} // namespace
 
 void add_test_contacts(ContactManager& store, int count) {
     std::mt19937 random(std::random_device{}());
@@ -54,4 +54,4 @@ void erase_contacts(ContactManager& store, EraseScope scope) {
     log << "END DELETE\n";
 }
 
-}  // namespace kivrel::contacts
+} // namespace kivrel::contacts

@@ -12,4 +12,4 @@ void add_test_contacts(ContactManager& store, int count);
 /// The developer's command that empties the store.
 void erase_contacts(ContactManager& store, EraseScope scope);
 
-}  // namespace kivrel::contacts
+} // namespace kivrel::contacts

@@ -77,7 +77,7 @@ NewCalls read_back_to(CallTime known_start, CallRows& rows, const std::filesyste
     return found;
 }
 
-}  // namespace
+} // namespace
 
 NewCalls read_calls_after(CallTime known_start) {
     const std::filesystem::path& file = settings().call_log;
@@ -95,4 +95,4 @@ NewCalls read_calls_after(CallTime known_start) {
     return found;
 }
 
-}  // namespace kivrel::platform
+} // namespace kivrel::platform

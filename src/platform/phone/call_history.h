@@ -12,16 +12,16 @@ using CallTime = std::chrono::sys_time<std::chrono::microseconds>;
 enum class CallDirection { Missed, Incoming, Outgoing };
 
 struct PhoneCall {
-    std::u16string number;  ///< Empty when the caller withheld it.
+    std::u16string number; ///< Empty when the caller withheld it.
     CallDirection direction = CallDirection::Missed;
     CallTime start;
-    std::chrono::seconds duration{};  ///< From the answer to the end; zero without either.
+    std::chrono::seconds duration{}; ///< From the answer to the end; zero without either.
 };
 
 struct NewCalls {
-    std::vector<PhoneCall> calls;  ///< Newest first.
+    std::vector<PhoneCall> calls; ///< Newest first.
     bool reached_known_call = false;
-    bool failed = false;  ///< There is a history, but it is locked or corrupt.
+    bool failed = false; ///< There is a history, but it is locked or corrupt.
 };
 
 /// Reads the dialler's database, which is never written, back to the call that started at `known_start`. When that
@@ -29,4 +29,4 @@ struct NewCalls {
 /// A history that is missing or cannot be read has no calls.
 NewCalls read_calls_after(CallTime known_start);
 
-}  // namespace kivrel::platform
+} // namespace kivrel::platform

@@ -11,11 +11,11 @@ bool make_call(std::u16string_view number) {
     return !number.empty() && open_recipient("tel", number);
 }
 
-}  // namespace
+} // namespace
 
 void provide_dialler() {
     MakeCallFunction* function = make_call;
     provide_function(kPhoneLibrary, kMakeCallName, reinterpret_cast<AnyFunction>(function));
 }
 
-}  // namespace kivrel::platform
+} // namespace kivrel::platform

@@ -13,4 +13,4 @@ using MakeCallFunction = bool(std::u16string_view number);
 /// Puts that function into the table of built-in libraries.
 void provide_dialler();
 
-}  // namespace kivrel::platform
+} // namespace kivrel::platform

@@ -60,7 +60,7 @@ private:
     bool failed_ = false;
 };
 
-}  // namespace
+} // namespace
 
 std::optional<sys_time<microseconds>> parse_iso_time(std::string_view text) {
     Scanner scanner(text);
@@ -75,4 +75,4 @@ std::optional<sys_time<microseconds>> parse_iso_time(std::string_view text) {
     return time;
 }
 
-}  // namespace kivrel::platform
+} // namespace kivrel::platform

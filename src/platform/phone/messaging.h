@@ -10,4 +10,4 @@ inline std::vector<std::u16string> message_store_names() {
     return {u"SMS"};
 }
 
-}  // namespace kivrel::platform
+} // namespace kivrel::platform

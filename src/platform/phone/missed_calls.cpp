@@ -29,7 +29,8 @@ std::optional<CallTime> last_counted_call() {
 }
 
 bool set_last_counted_call(CallTime start) {
-    return write_registry(kPhoneStateKey, kLastCountedCall, from_utf8(std::to_string(start.time_since_epoch().count())));
+    return write_registry(kPhoneStateKey, kLastCountedCall,
+                          from_utf8(std::to_string(start.time_since_epoch().count())));
 }
 
 void add_missed_calls(std::uint32_t count) {
@@ -37,7 +38,7 @@ void add_missed_calls(std::uint32_t count) {
     write_registry(kPhoneStateKey, kMissedCallCount, read_state<std::uint32_t>(kMissedCallCount).value_or(0) + count);
 }
 
-}  // namespace
+} // namespace
 
 void count_missed_calls() {
     const std::optional<CallTime> counted = last_counted_call();
@@ -50,4 +51,4 @@ void count_missed_calls() {
     }
 }
 
-}  // namespace kivrel::platform
+} // namespace kivrel::platform

@@ -12,4 +12,4 @@ inline constexpr std::u16string_view kMissedCallCount = u"Missed Call Count";
 /// The very first time on a device only notes where the history stands: what is in it by then is not news.
 void count_missed_calls();
 
-}  // namespace kivrel::platform
+} // namespace kivrel::platform

@@ -9,10 +9,12 @@ namespace kivrel::platform {
 
 /// What the system's own contact dialog calls each of `kContactProperties`.
 inline constexpr auto kPropertyLabels = std::to_array<std::u16string_view>({
-    u"First name", u"Last name", u"Company", u"Mobile", u"Work", u"Work 2", u"Home", u"Home 2", u"Car", u"Radio",
-    u"Company phone", u"Assistant's phone", u"E-mail", u"E-mail 2", u"E-mail 3", u"Web page", u"Middle name", u"Suffix",
-    u"Nickname", u"Department", u"Job title", u"Assistant", u"Work fax", u"Home fax", u"Pager", u"File as",
+    u"First name", u"Last name",  u"Company",   u"Mobile",    u"Work",          u"Work 2",
+    u"Home",       u"Home 2",     u"Car",       u"Radio",     u"Company phone", u"Assistant's phone",
+    u"E-mail",     u"E-mail 2",   u"E-mail 3",  u"Web page",  u"Middle name",   u"Suffix",
+    u"Nickname",   u"Department", u"Job title", u"Assistant", u"Work fax",      u"Home fax",
+    u"Pager",      u"File as",
 });
 static_assert(kPropertyLabels.size() == kContactProperties.size());
 
-}  // namespace kivrel::platform
+} // namespace kivrel::platform

@@ -46,7 +46,7 @@ private:
     QFormLayout* form_;
 };
 
-}  // namespace
+} // namespace
 
 void view_contact_dialog(std::span<const ContactRow> rows) {
     FormDialog dialog(QDialogButtonBox::Close);
@@ -70,4 +70,4 @@ std::vector<EditedRow> edit_contact_dialog(std::span<const ContactRow> rows) {
     return edited;
 }
 
-}  // namespace kivrel::platform
+} // namespace kivrel::platform

@@ -26,4 +26,4 @@ void view_contact_dialog(std::span<const ContactRow> rows);
 /// Shows all rows, and returns those that the user changed and saved.
 std::vector<EditedRow> edit_contact_dialog(std::span<const ContactRow> rows);
 
-}  // namespace kivrel::platform
+} // namespace kivrel::platform

@@ -53,7 +53,7 @@ private:
     QImageReader reader_;
 };
 
-}  // namespace
+} // namespace
 
 std::optional<ImageSize> image_size(std::string_view bytes) {
     return Decoder(bytes).upright_size();
@@ -73,4 +73,4 @@ std::optional<std::vector<std::uint16_t>> decode_image(std::string_view bytes, I
     return pixels;
 }
 
-}  // namespace kivrel::platform
+} // namespace kivrel::platform

@@ -20,4 +20,4 @@ std::optional<ImageSize> image_size(std::string_view bytes);
 /// The picture scaled to `size` and laid over white, as RGB565 pixels row by row. None when it cannot be decoded.
 std::optional<std::vector<std::uint16_t>> decode_image(std::string_view bytes, ImageSize size);
 
-}  // namespace kivrel::platform
+} // namespace kivrel::platform

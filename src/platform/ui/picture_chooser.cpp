@@ -21,11 +21,11 @@ std::optional<std::u16string> choose_file(const FileRequest& request) {
     return admit_host_file(QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString());
 }
 
-}  // namespace
+} // namespace
 
 void provide_picture_chooser() {
     ChooseFileFunction* function = choose_file;
     provide_function(kShellLibrary, kChooseFileName, reinterpret_cast<AnyFunction>(function));
 }
 
-}  // namespace kivrel::platform
+} // namespace kivrel::platform

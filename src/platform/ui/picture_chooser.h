@@ -11,7 +11,7 @@ inline constexpr std::string_view kChooseFileName = "GetOpenFileNameEx";
 
 struct FileRequest {
     std::u16string_view title;
-    std::u16string_view filter;  ///< A name, and its patterns in parentheses.
+    std::u16string_view filter; ///< A name, and its patterns in parentheses.
 };
 
 /// Runs the modal file dialog, starting in the user's pictures, and gives the device path of the chosen file.
@@ -20,4 +20,4 @@ using ChooseFileFunction = std::optional<std::u16string>(const FileRequest& requ
 /// Puts that function into the table of built-in libraries.
 void provide_picture_chooser();
 
-}  // namespace kivrel::platform
+} // namespace kivrel::platform

@@ -60,5 +60,5 @@ TEST_F(ActionsTest, TheChatProgramTakesMessagesOnceItIsReallyInstalled) {
     EXPECT_EQ(next_start(), "[open:+1 555 --help]");
 }
 
-}  // namespace
-}  // namespace kivrel::contacts
+} // namespace
+} // namespace kivrel::contacts

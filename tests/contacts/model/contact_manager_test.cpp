@@ -122,5 +122,5 @@ TEST_F(ContactManagerTest, TestContactsCanBeErasedApartFromRealOnes) {
     EXPECT_THAT(test::read_log(), HasSubstr("START DELETE\nDelete contact: 0\nEND DELETE\n"));
 }
 
-}  // namespace
-}  // namespace kivrel::contacts
+} // namespace
+} // namespace kivrel::contacts

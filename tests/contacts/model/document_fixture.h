@@ -83,11 +83,11 @@ private:
         Hints hints;
     };
 
-    platform::ManualClock clock_;  ///< While it stands, one dispatch empties the queue.
+    platform::ManualClock clock_; ///< While it stands, one dispatch empties the queue.
     std::optional<platform::MessageQueue> queue_;
     std::optional<platform::MessagePort> window_;
     std::optional<Document> document_;
     std::optional<Recorder> recorder_;
 };
 
-}  // namespace kivrel::contacts
+} // namespace kivrel::contacts

@@ -114,12 +114,20 @@ TEST_F(DocumentTest, AFavouriteWithCallsIsChangedAndRemovedInOrder) {
     take_call("222");
     EXPECT_EQ(take_call("111"), (Hints{{RecentAdd, 2}}));
 
-    EXPECT_EQ(rename(oid, u"Bobby"), (Hints{{SortedChange, 1}, {FilteredChange, 1}, {ContactChange, 0, oid},
-                                            {FavoriteChange, 0, oid}, {RecentChange, 0}, {RecentChange, 2}}));
+    EXPECT_EQ(rename(oid, u"Bobby"), (Hints{{SortedChange, 1},
+                                            {FilteredChange, 1},
+                                            {ContactChange, 0, oid},
+                                            {FavoriteChange, 0, oid},
+                                            {RecentChange, 0},
+                                            {RecentChange, 2}}));
 
     document().delete_contact(oid);
-    EXPECT_EQ(deliver(), (Hints{{SortedRemove, 1}, {FilteredRemove, 1}, {RecentChange, 0}, {RecentChange, 2},
-                                {FavoriteRemove, 0, oid}, {ContactRemove, 0, oid}}));
+    EXPECT_EQ(deliver(), (Hints{{SortedRemove, 1},
+                                {FilteredRemove, 1},
+                                {RecentChange, 0},
+                                {RecentChange, 2},
+                                {FavoriteRemove, 0, oid},
+                                {ContactRemove, 0, oid}}));
     EXPECT_EQ(document().find_contact_by_number(u"111"), nullptr);
     EXPECT_EQ(document().recents()[2].contact, nullptr);
 }
@@ -188,5 +196,5 @@ TEST_F(DocumentTest, BindContactsDealsOutTheDistinctNumbersInOrder) {
     EXPECT_THAT(binding(3), Pair(0, u""));
 }
 
-}  // namespace
-}  // namespace kivrel::contacts
+} // namespace
+} // namespace kivrel::contacts

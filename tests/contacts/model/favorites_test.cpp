@@ -88,9 +88,11 @@ TEST_F(FavoritesTest, AFavouriteOutlivesARunWithoutItsCard) {
     EXPECT_THAT(read_favorites_file(), ElementsAre(bob, anna));
 
     test::write_file(card, bytes);
-    EXPECT_TRUE(test::eventually([&] { return testing::Value(deliver(), testing::Contains(DocumentHint{FavoriteAdd, 0, anna})); }));
+    EXPECT_TRUE(test::eventually([&] {
+        return testing::Value(deliver(), testing::Contains(DocumentHint{FavoriteAdd, 0, anna}));
+    }));
     EXPECT_THAT(favorites(), ElementsAre(anna, bob));
 }
 
-}  // namespace
-}  // namespace kivrel::contacts
+} // namespace
+} // namespace kivrel::contacts

@@ -109,12 +109,13 @@ private:
 
     ContactRecord random_record() {
         const EntryList& sorted = document().sorted();
-        return {sorted.empty() ? 0 : sorted[below(sorted.size())]->record.oid,
-                random_text(u"aAbdÉ", 6),
-                random_text(u"aBd", 2),
-                random_text(u"ax", 1),
-                {},
-                {{ContactFieldKind::Mobile, random_text(u"123", 2)}, {ContactFieldKind::HomeTel, random_text(u"12", 2)}}};
+        return {
+            sorted.empty() ? 0 : sorted[below(sorted.size())]->record.oid,
+            random_text(u"aAbdÉ", 6),
+            random_text(u"aBd", 2),
+            random_text(u"ax", 1),
+            {},
+            {{ContactFieldKind::Mobile, random_text(u"123", 2)}, {ContactFieldKind::HomeTel, random_text(u"12", 2)}}};
     }
 
     void take_call() {
@@ -145,5 +146,5 @@ TEST_P(HintReplayTest, AListenerThatFollowsOnlyTheHintsEndsWithTheDocumentsLists
 
 INSTANTIATE_TEST_SUITE_P(Seeds, HintReplayTest, testing::Values(1, 2, 3));
 
-}  // namespace
-}  // namespace kivrel::contacts
+} // namespace
+} // namespace kivrel::contacts

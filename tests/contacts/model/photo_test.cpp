@@ -46,12 +46,15 @@ Pixel pixel_at(const Picture& picture, Point position) {
 }
 
 TEST(FitPhoto, CentresSmallPhotosAndCoversTheBoxWithAllOthers) {
-    const std::pair<Point, std::optional<Rect>> cases[] = {
-        {{40, 30}, Rect::at({21, 26}, {40, 30})},    {{82, 82}, Rect::at({0, 0}, {82, 82})},
-        {{164, 82}, Rect::at({-41, 0}, {164, 82})},  {{82, 164}, Rect::at({0, 0}, {82, 164})},
-        {{100, 20}, Rect::at({-164, 0}, {410, 82})}, {{20, 100}, Rect::at({0, 0}, {82, 410})},
-        {{4000, 3000}, Rect::at({-13, 0}, {109, 82})}, {{1, 60'000}, std::nullopt},
-        {{2'000'000'000, 1}, std::nullopt}};
+    const std::pair<Point, std::optional<Rect>> cases[] = {{{40, 30}, Rect::at({21, 26}, {40, 30})},
+                                                           {{82, 82}, Rect::at({0, 0}, {82, 82})},
+                                                           {{164, 82}, Rect::at({-41, 0}, {164, 82})},
+                                                           {{82, 164}, Rect::at({0, 0}, {82, 164})},
+                                                           {{100, 20}, Rect::at({-164, 0}, {410, 82})},
+                                                           {{20, 100}, Rect::at({0, 0}, {82, 410})},
+                                                           {{4000, 3000}, Rect::at({-13, 0}, {109, 82})},
+                                                           {{1, 60'000}, std::nullopt},
+                                                           {{2'000'000'000, 1}, std::nullopt}};
     for (const auto& [photo, place] : cases) EXPECT_EQ(fit_photo(photo, kBox), place) << photo.x << "x" << photo.y;
 }
 
@@ -69,7 +72,9 @@ TEST(DecodePhoto, TurnsACamerasPhotoUprightBeforeItIsCut) {
     QImage sideways = filled(400, 200, Qt::blue);
     QPainter(&sideways).fillRect(0, 0, 100, 200, Qt::red);
     std::string jpeg = encode(sideways, "jpeg");
-    constexpr char kTurnClockwise[] = "\xFF\xE1\0\x22" "Exif\0\0MM\0*\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0\x06\0\0\0\0\0\0";
+    constexpr char kTurnClockwise[] =
+        "\xFF\xE1\0\x22"
+        "Exif\0\0MM\0*\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0\x06\0\0\0\0\0\0";
     jpeg.insert(2, kTurnClockwise, sizeof kTurnClockwise - 1);
 
     const Picture picture = decode_photo(jpeg, kBox);
@@ -132,5 +137,5 @@ TEST_F(ChoosePhotoTest, OnlyAWholePictureReplacesThePhoto) {
     EXPECT_FALSE(photo().has_image());
 }
 
-}  // namespace
-}  // namespace kivrel::contacts
+} // namespace
+} // namespace kivrel::contacts

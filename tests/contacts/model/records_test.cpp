@@ -10,9 +10,12 @@ using enum ContactFieldKind;
 using testing::FieldsAre;
 
 TEST(PhoneKey, IsTheLastSevenDigitsWhateverStandsBetweenThem) {
-    const std::pair<std::u16string_view, std::u16string_view> cases[] = {
-        {u"+49 (30) 123 45-67", u"1234567"}, {u"0301234567", u"1234567"}, {u"12345", u"12345"},
-        {u"*31#", u"31"}, {u"private", u""}, {u"", u""}};
+    const std::pair<std::u16string_view, std::u16string_view> cases[] = {{u"+49 (30) 123 45-67", u"1234567"},
+                                                                         {u"0301234567", u"1234567"},
+                                                                         {u"12345", u"12345"},
+                                                                         {u"*31#", u"31"},
+                                                                         {u"private", u""},
+                                                                         {u"", u""}};
     for (const auto& [number, key] : cases) EXPECT_EQ(phone_key(number), key);
 }
 
@@ -41,5 +44,5 @@ TEST(ContactEntry, MissingNamesFallBackOnTheOthers) {
     EXPECT_THAT(keys(u"", u"", u"ACME"), FieldsAre(u"acme", u"acme", u"acme"));
 }
 
-}  // namespace
-}  // namespace kivrel::contacts
+} // namespace
+} // namespace kivrel::contacts

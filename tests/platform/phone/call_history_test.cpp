@@ -45,8 +45,8 @@ TEST(IsoTime, ReadsWhatDiallersWriteAndNothingElse) {
     for (const char* noon : {"2026-03-01T12:00:00Z", "2026-03-01T13:30:00+01:30", "2026-03-01T07:00:00-05"}) {
         EXPECT_EQ(parse_iso_time(noon), kNoon) << noon;
     }
-    for (const char* bad : {"", "noon", "2026-03-01", "2026-02-30T12:00:00Z", "2026-03-01T12:00:00Z!",
-                            "9999-03-01T12:00:00Z"}) {
+    for (const char* bad :
+         {"", "noon", "2026-03-01", "2026-02-30T12:00:00Z", "2026-03-01T12:00:00Z!", "9999-03-01T12:00:00Z"}) {
         EXPECT_EQ(parse_iso_time(bad), std::nullopt) << bad;
     }
 }
@@ -58,9 +58,10 @@ TEST_F(CallHistoryTest, GivesTheCallsNewestFirstWithTheTimeSpentTalking) {
     sql("INSERT INTO calls VALUES (NULL, '444', 0, 'no time', NULL, 'no time', 'tel')");
     add({"555", Outgoing, kNoon + 4min, 1h});
 
-    EXPECT_THAT(read_calls_after({}).calls,
-                ElementsAre(FieldsAre(u"555", Outgoing, kNoon + 4min, 1h), FieldsAre(u"333", Outgoing, kNoon + 2min, 0s),
-                            FieldsAre(u"", Incoming, kNoon + 1min, 59s), FieldsAre(u"111", Missed, kNoon, 0s)));
+    EXPECT_THAT(
+        read_calls_after({}).calls,
+        ElementsAre(FieldsAre(u"555", Outgoing, kNoon + 4min, 1h), FieldsAre(u"333", Outgoing, kNoon + 2min, 0s),
+                    FieldsAre(u"", Incoming, kNoon + 1min, 59s), FieldsAre(u"111", Missed, kNoon, 0s)));
 }
 
 TEST_F(CallHistoryTest, HoldsBackTheNewestCallUntilItEnds) {
@@ -123,5 +124,5 @@ TEST_F(CallHistoryTest, CountsEachNewlyMissedCallOnce) {
     EXPECT_EQ(counted(), 2U);
 }
 
-}  // namespace
-}  // namespace kivrel::platform
+} // namespace
+} // namespace kivrel::platform
