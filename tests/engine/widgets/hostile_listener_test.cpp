@@ -1,8 +1,8 @@
+#include <random>
+
 #include "engine/widgets/alphabet_ruler.h"
 #include "engine/widgets/widget_binding.h"
 #include "support/scene_test.h"
-
-#include <random>
 
 namespace kivrel::test {
 namespace {
@@ -22,7 +22,11 @@ constexpr std::string_view kScreen = R"(
     <button id="ruler_button" left="80"><vtable id="ruler_table"/></button>)";
 
 /// Answers every notice by doing something drastic to the screen. The sanitizers are the judge.
-class HostileListener : public SceneTest, ButtonListener, ToggleListener, EditListener, RulerListener {
+class HostileListener : public SceneTest,
+                        public ButtonListener,
+                        public ToggleListener,
+                        public EditListener,
+                        public RulerListener {
 protected:
     void start() {
         build(kScreen, {100, 100}, R"(<text name="Letter" design_size="0,10"/>)");
@@ -40,20 +44,14 @@ protected:
     void send_some_input() {
         const Point at{below(100), below(100)};
         switch (below(7)) {
-        case 0:
-            return (void)press(at);
-        case 1:
-            return (void)release(at);
-        case 2:
-            return move(at);
+        case 0: return (void)press(at);
+        case 1: return (void)release(at);
+        case 2: return move(at);
         case 3:
             return (void)root.on_key({.key = below(2) == 0 ? KeyCode::Enter : KeyCode::Space, .down = below(2) == 0});
-        case 4:
-            return root.update(0.06);
-        case 5:
-            return stage.focus != nullptr ? stage.focus->on_edited(std::u16string(below(2), u'x')) : render();
-        default:
-            return resize({90 + below(10), 90 + below(10)});
+        case 4: return root.update(0.06);
+        case 5: return stage.focus != nullptr ? stage.focus->on_edited(std::u16string(below(2), u'x')) : render();
+        default: return resize({90 + below(10), 90 + below(10)});
         }
     }
 
