@@ -60,7 +60,11 @@ std::size_t nearest_sixteenths(int level) {
 } // namespace
 
 void ColorFillOp::fill_span(std::span<Pixel> pixels) const {
-    std::ranges::fill(pixels, Pixel{color_});
+    const Pixel color = color_;
+#pragma GCC unroll 4
+    for (Pixel& pixel : pixels) {
+        pixel = color;
+    }
 }
 
 DarkenOp::DarkenOp(int level) : darken_(kDarkenBySixteenths[nearest_sixteenths(level)]) {}

@@ -15,15 +15,15 @@ constexpr Pixel masked(Pixel s, Pixel d, Pixel mask) {
 } // namespace
 
 template <class Walk>
-void MaskOp::with_rule(int src_y, Walk walk) const {
+void MaskOp::with_rule(Point reach, Walk walk) const {
     const MemorySurface& mask = mask_->surface();
-    if (src_y >= mask.height()) {
-        walk([](Pixel s, Pixel, int) { return s; });
-        return;
+    const int width = reach.y < mask.height() ? mask.width() : 0;
+    const Pixel* row = width > 0 ? mask.row(reach.y) : nullptr;
+    if (reach.x <= width) {
+        walk([=](Pixel s, Pixel d, int x) { return masked(s, d, row[x]); });
+    } else {
+        walk([=](Pixel s, Pixel d, int x) { return x < width ? masked(s, d, row[x]) : s; });
     }
-    walk([row = mask.row(src_y), width = mask.width()](Pixel s, Pixel d, int x) {
-        return x < width ? masked(s, d, row[x]) : s;
-    });
 }
 
 template class RuleOp<MaskOp>;

@@ -14,7 +14,7 @@ public:
 private:
     friend RuleOp;
     template <class Walk>
-    void with_rule(int src_y, Walk walk) const;
+    void with_rule(Point reach, Walk walk) const;
 
     SharedImage mask_;
 };

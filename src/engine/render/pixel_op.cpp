@@ -28,14 +28,14 @@ constexpr auto kAlphaRule = [](Pixel s, Pixel d, int) {
 } // namespace
 
 template <class Walk>
-void CopyOp::with_rule(int /*src_y*/, Walk walk) {
+void CopyOp::with_rule(Point /*reach*/, Walk walk) {
     walk([](Pixel s, Pixel, int) { return s; });
 }
 
 AlphaLevelOp::AlphaLevelOp(int level) : quarters_(std::clamp(level / kLevelsPerQuarter, 0, kAllQuarters)) {}
 
 template <class Walk>
-void AlphaLevelOp::with_rule(int /*src_y*/, Walk walk) const {
+void AlphaLevelOp::with_rule(Point /*reach*/, Walk walk) const {
     switch (quarters_) {
     case 0:
         return walk(kAlphaRule<0>);
@@ -51,7 +51,7 @@ void AlphaLevelOp::with_rule(int /*src_y*/, Walk walk) const {
 }
 
 template <class Walk>
-void MarkChangedOp::with_rule(int /*src_y*/, Walk walk) {
+void MarkChangedOp::with_rule(Point /*reach*/, Walk walk) {
     walk([](Pixel s, Pixel d, int) { return rule(s, d); });
 }
 

@@ -34,9 +34,9 @@ public:
     virtual std::unique_ptr<PixelOp> clone() const = 0;
 };
 
-/// Makes the four walks and `clone` from one rule. `Op::with_rule(src_y, walk)` calls `walk` with the function
-/// `(source pixel, destination pixel, source x) -> pixel` for that row, so whatever an operation has to decide is
-/// decided outside the loop. The walks are in pixel_walks.h, for the files that define an operation.
+/// Makes the four walks and `clone` from one rule. `Op::with_rule(reach, walk)` calls `walk` with the function
+/// `(source pixel, destination pixel, source x) -> pixel` for a walk along source row `reach.y` that stays left of
+/// `reach.x`, so whatever an operation has to decide is decided outside the loop. The walks are in pixel_walks.h.
 template <class Op>
 class RuleOp : public PixelOp {
 public:
@@ -55,7 +55,7 @@ private:
 class CopyOp final : public RuleOp<CopyOp> {
     friend RuleOp;
     template <class Walk>
-    static void with_rule(int src_y, Walk walk);
+    static void with_rule(Point reach, Walk walk);
 };
 
 /// Skips the colour key and copies opaque pixels. A translucent pixel carries its own share of the colour, and gets
@@ -68,7 +68,7 @@ public:
 private:
     friend RuleOp;
     template <class Walk>
-    void with_rule(int src_y, Walk walk) const;
+    void with_rule(Point reach, Walk walk) const;
 
     int quarters_;
 };
@@ -81,7 +81,7 @@ public:
 private:
     friend RuleOp;
     template <class Walk>
-    static void with_rule(int src_y, Walk walk);
+    static void with_rule(Point reach, Walk walk);
 };
 
 extern template class RuleOp<CopyOp>;

@@ -17,15 +17,22 @@ void walk_span(std::span<Pixel> dst, const Pixel* src_row, Rule rule, SourceX so
     }
 }
 
+/// The reach of a walk whose source positions ascend.
+template <class SourceX>
+Point reach_of(std::span<Pixel> dst, SourceX source_x, int src_y) {
+    return {source_x(static_cast<int>(dst.size()) - 1) + 1, src_y};
+}
+
 template <class Op>
 void RuleOp<Op>::copy_span(std::span<Pixel> dst, const Pixel* src_row, int src_x, int src_y) const {
-    op().with_rule(src_y, [=](auto rule) { walk_span(dst, src_row, rule, [=](int i) { return src_x + i; }); });
+    const auto source_x = [=](int i) { return src_x + i; };
+    op().with_rule(reach_of(dst, source_x, src_y), [=](auto rule) { walk_span(dst, src_row, rule, source_x); });
 }
 
 template <class Op>
 void RuleOp<Op>::copy_span_scaled(std::span<Pixel> dst, const Pixel* src_row, int pos, int step, int src_y) const {
     const auto source_x = [=](int i) { return (pos + i * step) >> kScaleBits; };
-    op().with_rule(src_y, [=](auto rule) { walk_span(dst, src_row, rule, source_x); });
+    op().with_rule(reach_of(dst, source_x, src_y), [=](auto rule) { walk_span(dst, src_row, rule, source_x); });
 }
 
 template <class Op>
@@ -35,7 +42,7 @@ void RuleOp<Op>::copy_span_zoomed(std::span<Pixel> dst, const Pixel* src_row, in
         return;
     }
     const auto source_x = [=](int i) { return (start + i) >> shift; };
-    op().with_rule(src_y, [=](auto rule) { walk_span(dst, src_row, rule, source_x); });
+    op().with_rule(reach_of(dst, source_x, src_y), [=](auto rule) { walk_span(dst, src_row, rule, source_x); });
 }
 
 template <class Op>
@@ -49,7 +56,7 @@ void RuleOp<Op>::copy_span_tiled(std::span<Pixel> dst, const Pixel* src_row, int
     if (std::ssize(dst) <= wrap_at - start) {
         copy_span_zoomed(dst, src_row, start, shift, src_y);
     } else {
-        op().with_rule(src_y, [=](auto rule) { walk_span(dst, src_row, rule, source_x); });
+        op().with_rule({((wrap_at - 1) >> shift) + 1, src_y}, [=](auto rule) { walk_span(dst, src_row, rule, source_x); });
     }
 }
 

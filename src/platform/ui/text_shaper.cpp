@@ -26,29 +26,30 @@ QTextLine lay_out(QTextLayout& layout) {
     option.setFlags(QTextOption::IncludeTrailingSpaces);
     layout.setTextOption(option);
     layout.setCacheEnabled(true);
-    layout.setCursorMoveStyle(Qt::VisualMoveStyle); // so that a position never borrows the edge of its neighbour
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();
     return line;
 }
 
-/// The distance to the next character is wrong where the direction changes, and the distance to the character's own
-/// far edge is wrong inside a ligature. Both err on the wide side.
-double character_width(const QTextLine& line, int start, int end) {
-    const double leading = line.cursorToX(start);
-    return std::min(std::abs(line.cursorToX(end) - leading),
- std::abs(line.cursorToX(start, QTextLine::Trailing) - leading));
+double width_of(const QList<QGlyphRun>& runs) {
+    QRectF bounds;
+    for (const QGlyphRun& run : runs) {
+        bounds |= run.boundingRect();
+    }
+    return bounds.width();
 }
 
-std::vector<int> extents_of(const QTextLayout& layout, const QTextLine& line, int width) {
+std::vector<int> extents_of(const QTextLayout& layout, const QTextLine& line, const QList<QGlyphRun>& runs, int width) {
+    // Cursor positions are much the cheaper measure, but they jump about where the writing direction changes.
+    const bool left_to_right = std::ranges::none_of(runs, &QGlyphRun::isRightToLeft);
     const int length = line.textLength();
     std::vector<int> extents;
     extents.reserve(static_cast<std::size_t>(length));
     double extent = 0;
     for (int start = 0; start < length;) {
         const int end = layout.nextCursorPosition(start);
-        extent += character_width(line, start, end);
+        extent = left_to_right ? std::max(extent, line.cursorToX(end)) : extent + width_of(line.glyphRuns(start, end - start));
         const int pixels = end == length ? width : std::min(static_cast<int>(std::ceil(extent)), width);
         extents.resize(static_cast<std::size_t>(end), pixels);
         start = end;
@@ -78,9 +79,10 @@ ShapedLine shape_line(const FontSpec& spec, int ascent, std::u16string_view text
     QTextLayout layout(on_one_line(text), to_qt(spec));
     const QTextLine line = lay_out(layout);
     shaped.width = static_cast<int>(std::ceil(line.horizontalAdvance()));
-    shaped.extents = extents_of(layout, line, shaped.width);
+    const QList<QGlyphRun> runs = line.glyphRuns();
+    shaped.extents = extents_of(layout, line, runs, shaped.width);
     shaped.glyphs.reserve(text.size());
-    for (const QGlyphRun& run : line.glyphRuns()) {
+    for (const QGlyphRun& run : runs) {
         glyphs.place(run, {0, ascent - line.ascent()}, shaped.glyphs);
     }
     if (spec.underline) {

@@ -114,7 +114,7 @@ TEST(Flip, ShowsTheBackUprightInPerspective) {
     to.fill({}, {50, 50}, ColorFillOp('a'));
     const PixelRows rows = test::rows_of(frame(*running(u"flip", kFrom, *to.target(), 0.3), {100, 100}));
     const auto drawn_width = [&](int y) { return 100 - std::ranges::count(rows[y], '.'); };
-    EXPECT_EQ(rows[40].substr(45, 1) + rows[40][55] + rows[70][45] + rows[5][50], "abb.");
+    EXPECT_EQ(rows[30].substr(45, 1) + rows[30][55] + rows[60][45] + rows[5][50], "abb.");
     EXPECT_LT(drawn_width(35), drawn_width(55));
 }
 
