@@ -3,16 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "utility/text.h"
+
 namespace kivrel {
 namespace {
-
-bool splits_surrogate_pair(std::u16string_view text, std::size_t position) {
-    constexpr char16_t kSurrogateBits = 0xFC00;
-    constexpr char16_t kHighSurrogate = 0xD800;
-    constexpr char16_t kLowSurrogate = 0xDC00;
-    return position > 0 && (text[position] & kSurrogateBits) == kLowSurrogate &&
-           (text[position - 1] & kSurrogateBits) == kHighSurrogate;
-}
 
 class Wrapper {
 public:
@@ -49,7 +43,7 @@ private:
 
     void wrap_at(std::size_t overflow) {
         if (width(word_start_, word_end()) > max_width_) {
-            const std::size_t cut = splits_surrogate_pair(text_, overflow) ? overflow - 1 : overflow;
+            const std::size_t cut = whole_prefix(text_, overflow).size() == overflow ? overflow : overflow - 1;
             end_line_unless_empty(cut, cut);
         } else {
             // The break before the word belongs to neither line.

@@ -16,12 +16,12 @@ constexpr int kPhases = 1 << kPhaseBits;
 /// Hinting and anti-aliasing reach this far past a glyph's outline.
 constexpr int kMargin = 2;
 
-QImage paint(const QRawFont& face, quint32 index, QPointF pen, QSize size, QColor background) {
+QImage paint(const QRawFont& face, quint32 index, QPointF pen, QSize size) {
     QGlyphRun run;
     run.setRawFont(face);
     run.setRawData(&index, &pen, 1);
-    QImage image(size, background.alpha() == 0 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-    image.fill(background);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setPen(Qt::black);
     painter.drawGlyphRun({}, run);
@@ -56,7 +56,7 @@ std::vector<Value> plane_of(const QImage& image) {
 Glyph rasterise(const QRawFont& face, quint32 index, int phase) {
     const QRect box = face.boundingRect(index).toAlignedRect().adjusted(-kMargin, -kMargin, kMargin, kMargin);
     const QPointF pen = QPointF(static_cast<double>(phase) / kPhases, 0) - box.topLeft();
-    const QImage painted = paint(face, index, pen, box.size(), Qt::transparent);
+    const QImage painted = paint(face, index, pen, box.size());
 
     QRect ink = bounds_of(painted, [](QRgb pixel) { return qAlpha(pixel) != 0; });
     if (ink.isEmpty()) {
@@ -78,7 +78,8 @@ Glyph rasterise(const QRawFont& face, quint32 index, int phase) {
 
 void GlyphCache::place(const QGlyphRun& run, QPointF offset, std::vector<PlacedGlyph>& placed) {
     const QRawFont face = run.rawFont();
-    Glyphs& glyphs = faces_[face.familyName() + face.styleName()];
+    // Not by name: asking for it crashes on the face of empty boxes that Qt gives to a script without a font.
+    Glyphs& glyphs = faces_[face.fontTable("head")];
     const QList<quint32> indexes = run.glyphIndexes();
     const QList<QPointF> positions = run.positions();
     for (qsizetype i = 0; i < indexes.size(); ++i) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include <QGlyphRun>
-#include <QString>
+#include <QByteArray>
 
 #include "platform/ui/shaped_line.h"
 
@@ -26,7 +26,7 @@ public:
 private:
     using Glyphs = std::unordered_map<quint32, std::shared_ptr<const Glyph>>;
 
-    std::map<QString, Glyphs> faces_;
+    std::map<QByteArray, Glyphs> faces_; ///< By header table, which holds the checksum of the font file.
     std::size_t bytes_ = 0;
 };
 

@@ -51,6 +51,12 @@ TEST_F(TextFontTest, KernsJoinsAndFallsBackToOtherFonts) {
     EXPECT_NE(ink_of(*font_.shape(u"क")), ink_of(*font_.shape(u"म")));
 }
 
+TEST_F(TextFontTest, ShapesEveryScriptWhetherOrNotItHasAFont) {
+    for (char16_t unit = 0x80; unit < 0xFF80; unit += 0x80) {
+        EXPECT_EQ(font_.extents(std::u16string(2, unit + 0x21)).size(), 2);
+    }
+}
+
 TEST_F(TextFontTest, DrawsEachStyleAndIcons) {
     const int plain = ink_of(*font_.shape(u"Ann"));
     EXPECT_GT(ink_of(*make({.face = u"Inter", .pixel_size = 26, .bold = true}).shape(u"Ann")), plain * 5 / 4);
