@@ -4,6 +4,15 @@
 
 #include "platform/ui/gui.h"
 
+/// Fontconfig links its patterns by offsets, which the leak checker cannot follow.
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
 namespace kivrel::test {
 
 void start_gui() {

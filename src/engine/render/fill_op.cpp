@@ -41,6 +41,7 @@ constexpr Pixel kOne = 0x0861;
 template <std::size_t Sixteenths>
 void darken(std::span<Pixel> pixels) {
     constexpr Terms kTerms = kTermsBySixteenths[Sixteenths];
+#pragma GCC unroll 4
     for (Pixel& pixel : pixels) {
         pixel = static_cast<Pixel>(kTerms.whole * pixel + kTerms.half * scaled_down<1>(pixel) +
                                    kTerms.quarter * scaled_down<2>(pixel) + kTerms.eighth * scaled_down<3>(pixel) +

@@ -18,6 +18,13 @@ void exit_on_fatal_message(QtMsgType type, const QMessageLogContext& /*context*/
     }
 }
 
+/// In looking for a font that can show a script, Qt complains of each one that cannot: hundreds of lines for one name.
+void print_unless_font_chatter(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (!text.contains(u"OpenType support missing")) {
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+    }
+}
+
 }  // namespace
 
 /// Qt keeps referring to its arguments. It is given none of the real ones: those are the program's command line.
@@ -29,9 +36,9 @@ struct Gui::Impl {
 };
 
 Gui::Gui() : impl_(std::make_unique<Impl>()) {
-    const QtMessageHandler usual_handler = qInstallMessageHandler(exit_on_fatal_message);
+    qInstallMessageHandler(exit_on_fatal_message);
     impl_->application.emplace(impl_->argument_count, impl_->arguments.data());
-    qInstallMessageHandler(usual_handler);
+    qInstallMessageHandler(print_unless_font_chatter);
 
     QGuiApplication::setDesktopFileName(QString::fromStdString(impl_->name));
     QGuiApplication::setQuitOnLastWindowClosed(false);

@@ -22,6 +22,7 @@ QString on_one_line(std::u16string_view text) {
 
 QTextLine lay_out(QTextLayout& layout) {
     QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+    option.setTextDirection(Qt::LayoutDirectionAuto);
     option.setWrapMode(QTextOption::NoWrap);
     option.setFlags(QTextOption::IncludeTrailingSpaces);
     layout.setTextOption(option);

@@ -51,6 +51,13 @@ TEST_F(TextFontTest, KernsJoinsAndFallsBackToOtherFonts) {
     EXPECT_NE(ink_of(*font_.shape(u"क")), ink_of(*font_.shape(u"म")));
 }
 
+TEST_F(TextFontTest, ALineThatStartsRightToLeftEndsOnTheLeft) {
+    const auto line = font_.shape(u"שלום… ");
+    const PlacedGlyph& leftmost = *std::ranges::min_element(line->glyphs, {}, &PlacedGlyph::x);
+    EXPECT_LT(leftmost.glyph->height, 8);
+    EXPECT_NEAR(leftmost.x, font_.width(u" "), 3);
+}
+
 TEST_F(TextFontTest, ShapesEveryScriptWhetherOrNotItHasAFont) {
     for (char16_t unit = 0x80; unit < 0xFF80; unit += 0x80) {
         EXPECT_EQ(font_.extents(std::u16string(2, unit + 0x21)).size(), 2);
