@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/widgets/menu_provider.h"
-
 #include <functional>
 #include <string_view>
 #include <vector>
+
+#include "engine/widgets/menu_provider.h"
 
 namespace kivrel {
 

@@ -103,7 +103,8 @@ bool write_bmp_565(const MemorySurface& surface, ByteWriter& writer) {
 
     bool written = write_all(writer, &header, sizeof header) && write_all(writer, &kChannelMasks, sizeof kChannelMasks);
     for (int y = surface.height() - 1; written && y >= 0; --y) {
-        written = write_all(writer, surface.row(y), pixel_bytes(width)) && write_all(writer, &kPadding, padding_bytes(width));
+        written =
+            write_all(writer, surface.row(y), pixel_bytes(width)) && write_all(writer, &kPadding, padding_bytes(width));
     }
     return written;
 }

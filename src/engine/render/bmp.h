@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/render/memory_surface.h"
-
 #include <optional>
+
+#include "engine/render/memory_surface.h"
 
 namespace kivrel {
 

@@ -51,7 +51,8 @@ void darken(std::span<Pixel> pixels) {
 
 constexpr auto kDarkenBySixteenths = []<std::size_t... Sixteenths>(std::index_sequence<Sixteenths...>) {
     return std::array{&darken<Sixteenths>...};
-}(std::make_index_sequence<kTermsBySixteenths.size()>());
+}
+(std::make_index_sequence<kTermsBySixteenths.size()>());
 
 std::size_t nearest_sixteenths(int level) {
     const int bounded = std::clamp(level, 0, kAllSixteenths * kLevelsPerSixteenth);

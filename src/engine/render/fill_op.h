@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/render/pixel.h"
-
 #include <span>
+
+#include "engine/render/pixel.h"
 
 namespace kivrel {
 

@@ -52,8 +52,7 @@ void Font::draw_text(RenderSurface& dst, Color color, std::u16string_view text, 
     }
     const auto line = overflow == Overflow::Ellipsis ? font->shape_elided(text, size.x) : font->shape(text);
     const Point spare = size - Point{line->width, font->metrics().height()};
-    const Point offset{room_before(spare.x, halign),
-                       room_before(spare.y, valign)};
+    const Point offset{room_before(spare.x, halign), room_before(spare.y, valign)};
     paint_glyphs(*dst.target(), visible, pos + offset, *line, to_565(color));
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/render/font_descriptor.h"
-#include "engine/render/geometry.h"
-#include "engine/render/render_surface.h"
-
 #include <memory>
 #include <string_view>
 #include <vector>
+
+#include "engine/render/font_descriptor.h"
+#include "engine/render/geometry.h"
+#include "engine/render/render_surface.h"
 
 namespace kivrel {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/render/memory_surface.h"
-#include "engine/render/render_surface.h"
-
 #include <memory>
 #include <utility>
+
+#include "engine/render/memory_surface.h"
+#include "engine/render/render_surface.h"
 
 namespace kivrel {
 

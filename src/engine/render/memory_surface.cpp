@@ -25,7 +25,8 @@ bool MemorySurface::is_valid_size(Point size) {
 }
 
 MemorySurface::MemorySurface(Point size)
-    : size_(checked(size)), stride_(static_cast<std::size_t>(size.x + size.x % 2)),
+    : size_(checked(size)),
+      stride_(static_cast<std::size_t>(size.x + size.x % 2)),
       pixels_(stride_ * static_cast<std::size_t>(size.y)) {}
 
 } // namespace kivrel

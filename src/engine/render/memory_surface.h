@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/render/geometry.h"
-#include "engine/render/pixel.h"
-
 #include <cstddef>
 #include <span>
 #include <vector>
+
+#include "engine/render/geometry.h"
+#include "engine/render/pixel.h"
 
 namespace kivrel {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/render/image.h"
-
 #include <string_view>
+
+#include "engine/render/image.h"
 
 namespace kivrel {
 

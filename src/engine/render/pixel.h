@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/render/geometry.h"
-
 #include <bit>
 #include <cstdint>
+
+#include "engine/render/geometry.h"
 
 namespace kivrel {
 
@@ -44,7 +44,8 @@ constexpr Pixel mixed(Pixel from, Pixel to, int weight) {
 /// Every channel divided by 2 to the power of `Shift`, rounded down.
 template <int Shift>
 constexpr Pixel scaled_down(Pixel pixel) {
-    constexpr Pixel kChannels = (kRedBits >> Shift & kRedBits) | (kGreenBits >> Shift & kGreenBits) | kBlueBits >> Shift;
+    constexpr Pixel kChannels =
+        (kRedBits >> Shift & kRedBits) | (kGreenBits >> Shift & kGreenBits) | kBlueBits >> Shift;
     return static_cast<Pixel>(pixel >> Shift & kChannels);
 }
 

@@ -1,8 +1,8 @@
 #include "engine/render/pixel_op.h"
 
-#include "engine/render/pixel_walks.h"
-
 #include <algorithm>
+
+#include "engine/render/pixel_walks.h"
 
 namespace kivrel {
 namespace {
@@ -37,16 +37,11 @@ AlphaLevelOp::AlphaLevelOp(int level) : quarters_(std::clamp(level / kLevelsPerQ
 template <class Walk>
 void AlphaLevelOp::with_rule(Point /*reach*/, Walk walk) const {
     switch (quarters_) {
-    case 0:
-        return walk(kAlphaRule<0>);
-    case 1:
-        return walk(kAlphaRule<1>);
-    case 2:
-        return walk(kAlphaRule<2>);
-    case 3:
-        return walk(kAlphaRule<3>);
-    default:
-        return walk(kAlphaRule<kAllQuarters>);
+    case 0: return walk(kAlphaRule<0>);
+    case 1: return walk(kAlphaRule<1>);
+    case 2: return walk(kAlphaRule<2>);
+    case 3: return walk(kAlphaRule<3>);
+    default: return walk(kAlphaRule<kAllQuarters>);
     }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/render/pixel.h"
-
 #include <memory>
 #include <span>
+
+#include "engine/render/pixel.h"
 
 namespace kivrel {
 

@@ -56,7 +56,8 @@ void RuleOp<Op>::copy_span_tiled(std::span<Pixel> dst, const Pixel* src_row, int
     if (std::ssize(dst) <= wrap_at - start) {
         copy_span_zoomed(dst, src_row, start, shift, src_y);
     } else {
-        op().with_rule({((wrap_at - 1) >> shift) + 1, src_y}, [=](auto rule) { walk_span(dst, src_row, rule, source_x); });
+        op().with_rule({((wrap_at - 1) >> shift) + 1, src_y},
+                       [=](auto rule) { walk_span(dst, src_row, rule, source_x); });
     }
 }
 

@@ -1,10 +1,10 @@
 #include "engine/render/render_surface.h"
 
-#include "engine/render/row_walkers.h"
-#include "utility/log.h"
-
 #include <atomic>
 #include <utility>
+
+#include "engine/render/row_walkers.h"
+#include "utility/log.h"
 
 namespace kivrel {
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/render/fill_op.h"
 #include "engine/render/geometry.h"
 #include "engine/render/memory_surface.h"
 #include "engine/render/pixel_op.h"
-
-#include <memory>
 
 namespace kivrel {
 

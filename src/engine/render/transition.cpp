@@ -1,12 +1,12 @@
 #include "engine/render/transition.h"
 
-#include "engine/render/flip_transition.h"
-
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
 #include <utility>
+
+#include "engine/render/flip_transition.h"
 
 namespace kivrel {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/render/render_surface.h"
-
 #include <memory>
 #include <string_view>
 #include <utility>
+
+#include "engine/render/render_surface.h"
 
 namespace kivrel {
 

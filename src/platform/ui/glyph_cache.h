@@ -8,8 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include <QGlyphRun>
 #include <QByteArray>
+#include <QGlyphRun>
 
 #include "platform/ui/shaped_line.h"
 

@@ -44,7 +44,8 @@ std::size_t bytes_of(const ShapedLine& line) {
 
 /// The width of the first `units` of a text that goes on past its shaped start.
 int estimated_extent(const ShapedLine& start, std::size_t units) {
-    return static_cast<int>(std::min(start.width * static_cast<std::int64_t>(units) / std::ssize(start.extents), kMaxWidth));
+    return static_cast<int>(
+        std::min(start.width * static_cast<std::int64_t>(units) / std::ssize(start.extents), kMaxWidth));
 }
 
 } // namespace

@@ -50,7 +50,8 @@ std::vector<int> extents_of(const QTextLayout& layout, const QTextLine& line, co
     double extent = 0;
     for (int start = 0; start < length;) {
         const int end = layout.nextCursorPosition(start);
-        extent = left_to_right ? std::max(extent, line.cursorToX(end)) : extent + width_of(line.glyphRuns(start, end - start));
+        extent = left_to_right ? std::max(extent, line.cursorToX(end))
+                               : extent + width_of(line.glyphRuns(start, end - start));
         const int pixels = end == length ? width : std::min(static_cast<int>(std::ceil(extent)), width);
         extents.resize(static_cast<std::size_t>(end), pixels);
         start = end;
@@ -60,8 +61,7 @@ std::vector<int> extents_of(const QTextLayout& layout, const QTextLine& line, co
 
 PlacedGlyph underline(const QFont& font, int ascent, int width) {
     const QFontMetrics metrics(font);
-    Glyph bar{.width = Glyph::padded(width),
-              .height = std::max(metrics.lineWidth(), 1)};
+    Glyph bar{.width = Glyph::padded(width), .height = std::max(metrics.lineWidth(), 1)};
     for (int y = 0; y < bar.height; ++y) {
         bar.coverage.insert(bar.coverage.end(), width, UINT8_MAX);
         bar.coverage.insert(bar.coverage.end(), bar.width - width, 0);

@@ -16,11 +16,12 @@ using namespace std::string_literals;
 using test::PixelRows;
 
 const PixelRows kPicture = {"abc", "def"};
-const std::string kFile = "BM\x56\0\0\0\0\0\0\0\x46\0\0\0"
-                          "\x28\0\0\0\3\0\0\0\2\0\0\0\1\0\x10\0\3\0\0\0\x10\0\0\0\x12\x0B\0\0\x12\x0B\0\0\0\0\0\0\0\0\0\0"
-                          "\0\xF8\0\0\xE0\x07\0\0\x1F\0\0\0\0\0\0\0"
-                          "d\0e\0f\0\0\0"
-                          "a\0b\0c\0\0\0"s;
+const std::string kFile =
+    "BM\x56\0\0\0\0\0\0\0\x46\0\0\0"
+    "\x28\0\0\0\3\0\0\0\2\0\0\0\1\0\x10\0\3\0\0\0\x10\0\0\0\x12\x0B\0\0\x12\x0B\0\0\0\0\0\0\0\0\0\0"
+    "\0\xF8\0\0\xE0\x07\0\0\x1F\0\0\0\0\0\0\0"
+    "d\0e\0f\0\0\0"
+    "a\0b\0c\0\0\0"s;
 
 enum Field { DataOffset = 10, Width = 18, Height = 22, BitCount = 28 };
 
@@ -63,8 +64,8 @@ TEST(Bmp, WithAPixelMissingOrAnUnusableHeaderGivesNoPicture) {
     }
     using Limits = std::numeric_limits<std::int32_t>;
     const std::pair<Field, std::int32_t> cases[] = {
-        {BitCount, 24}, {Width, 0},        {Width, -3},             {Width, Limits::max()},
-        {Height, 0},    {Height, 900'000}, {Height, Limits::min()}, {DataOffset, -1},
+        {BitCount, 24},          {Width, 0},       {Width, -3}, {Width, Limits::max()}, {Height, 0}, {Height, 900'000},
+        {Height, Limits::min()}, {DataOffset, -1},
     };
     for (const auto& [field, value] : cases) {
         EXPECT_EQ(read(file_with(field, value)), std::nullopt) << field << " = " << value;

@@ -26,7 +26,8 @@ TEST(FontDescriptor, ParsesFourIntegersAndAFace) {
 }
 
 TEST(FontDescriptor, TurnsPointsIntoPixels) {
-    const std::array<int, 3> cases[] = {{10, 1, 14}, {5, 2, 14}, {19, 1, 25}, {10, 2, 26}, {-9, 1, 12}, {1 << 30, 4, 1024}};
+    const std::array<int, 3> cases[] = {{10, 1, 14}, {5, 2, 14},  {19, 1, 25},
+                                        {10, 2, 26}, {-9, 1, 12}, {1 << 30, 4, 1024}};
     for (const auto& [size, scale, pixels] : cases) {
         EXPECT_EQ((FontDescriptor{.size = size, .scale = scale}.pixel_size()), pixels) << size;
     }
@@ -69,7 +70,9 @@ TEST_F(FontTest, OfSizeZeroHasNoHeightButStillDraws) {
 TEST_F(FontTest, PlacesTheLineInItsBox) {
     const Font font = inter();
     const Point spare = kBox.size() - font.measure(u"Hi");
-    const auto corner = [&](HAlign halign, VAlign valign) { return ink(drawn(font, u"Hi", halign, valign)).top_left(); };
+    const auto corner = [&](HAlign halign, VAlign valign) {
+        return ink(drawn(font, u"Hi", halign, valign)).top_left();
+    };
     const Point start = corner(HAlign::Left, VAlign::Top);
     EXPECT_TRUE(Rect::at(kBox.top_left(), {4, 8}).contains(start));
     EXPECT_EQ(corner(HAlign::Justify, VAlign::Center), (start + Point{0, spare.y / 2}));

@@ -28,7 +28,7 @@ TEST(Picture, RepeatsItsMiddleBandOrSqueezesTheOuterOnes) {
         std::string expected;
     };
     const Case cases[] = {
-        {3, 7, "abcdefgdefgdehij"}, {3, 7, "abcdhij"}, {3, 7, "abcdij"}, {3, 7, "ad"},       {3, 7, "d"},
+        {3, 7, "abcdefgdefgdehij"}, {3, 7, "abcdhij"}, {3, 7, "abcdij"}, {3, 7, "ad"},           {3, 7, "d"},
         {1, 3, "abghij"},           {7, 9, "abcdhj"},  {0, 10, "abc"},   {3, 3, "abc..defghij"},
     };
     for (const auto& [start, end, expected] : cases) {

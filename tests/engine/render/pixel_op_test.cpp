@@ -55,9 +55,23 @@ TEST(PixelOp, CopyTakesTheKeyAndMarkChangedMakesChangesOpaque) {
 
 TEST(DarkenOp, ScalesEveryChannelOfEveryPixelWithoutSpillingIntoItsNeighbour) {
     const auto scale = [](int c, int k) {
-        return std::array{0, c / 16, c / 8, c / 4 - c / 16, c / 4, c / 4 + c / 16, c / 2 - c / 8, c / 2 - c / 16, c / 2,
-                          c / 2 + c / 16, c / 2 + c / 8, c / 2 + c / 8 + c / 16, c - c / 4, c - c / 4 + c / 16,
-                          c - c / 8, c - c / 16, c}[k];
+        return std::array{0,
+                          c / 16,
+                          c / 8,
+                          c / 4 - c / 16,
+                          c / 4,
+                          c / 4 + c / 16,
+                          c / 2 - c / 8,
+                          c / 2 - c / 16,
+                          c / 2,
+                          c / 2 + c / 16,
+                          c / 2 + c / 8,
+                          c / 2 + c / 8 + c / 16,
+                          c - c / 4,
+                          c - c / 4 + c / 16,
+                          c - c / 8,
+                          c - c / 16,
+                          c}[k];
     };
     for (int k = 0; k <= 16; ++k) {
         const int lift = k == 5 || (9 <= k && k <= 11) ? 0x0861 : 0;

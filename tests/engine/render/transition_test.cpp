@@ -112,7 +112,8 @@ TEST(Flip, ShowsTheBackUprightInPerspective) {
     RenderSurface to({100, 100});
     to.fill({}, {100, 100}, ColorFillOp('b'));
     to.fill({}, {50, 50}, ColorFillOp('a'));
-    const PixelRows rows = test::rows_of(frame(*running(u"flip", kFrom, *to.target(), 0.3), {100, 100}));
+    const PixelRows rows =
+        test::rows_of(frame(*running(u"flip", MemorySurface(to.size()), *to.target(), 0.3), {100, 100}));
     const auto drawn_width = [&](int y) { return 100 - std::ranges::count(rows[y], '.'); };
     EXPECT_EQ(rows[30].substr(45, 1) + rows[30][55] + rows[60][45] + rows[5][50], "abb.");
     EXPECT_LT(drawn_width(35), drawn_width(55));

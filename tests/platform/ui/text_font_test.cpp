@@ -30,7 +30,8 @@ protected:
 };
 
 TEST_F(TextFontTest, ExtentsFollowTheOrderOfTheTextInAnyScript) {
-    for (const std::u16string_view text : {u"Office Ann ", u"Яна Иванова", u"abc שלום def", u"שלום abc ש", u"a\tb\r\nc"}) {
+    for (const std::u16string_view text :
+         {u"Office Ann ", u"Яна Иванова", u"abc שלום def", u"שלום abc ש", u"a\tb\r\nc"}) {
         const std::vector<int> extents = font_.extents(text);
         ASSERT_EQ(extents.size(), text.size());
         for (std::size_t length = 1; length <= text.size(); ++length) {
