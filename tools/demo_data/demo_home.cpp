@@ -1,0 +1,54 @@
+#include "demo_data/demo_home.h"
+
+#include <stdexcept>
+
+#include "contacts/model/favorites_file.h"
+#include "demo_data/calls.h"
+#include "demo_data/people.h"
+#include "demo_data/portrait.h"
+#include "platform/phone/address_book.h"
+#include "platform/phone/missed_calls.h"
+#include "platform/system/settings.h"
+#include "utility/registry.h"
+
+namespace kivrel::demo {
+namespace {
+
+constexpr std::size_t kPeople = 200;
+constexpr std::size_t kFriends = 8; ///< The first of the people: they are the favourites, and they call.
+constexpr std::size_t kPeoplePerPhoto = 3;
+constexpr int kUnseenMissedCalls = 2;
+
+void move_to_empty_home(const std::filesystem::path& home) {
+    if (std::filesystem::exists(home) && !std::filesystem::is_empty(home)) {
+        throw std::runtime_error(home.string() + " is not empty");
+    }
+    platform::use_settings({.home = home, .contacts = home / "contacts", .call_log = home / "calls.db"});
+}
+
+std::vector<int> add_contacts(const std::vector<Person>& people) {
+    platform::AddressBook book;
+    std::vector<int> ids;
+    for (const Person& person : people) {
+        const std::optional<platform::ItemId> id = book.add(person.values);
+        const bool has_photo = ids.size() < kFriends || ids.size() % kPeoplePerPhoto == 0;
+        if (!id || (has_photo && !book.set_picture(*id, draw_portrait(ids.size())))) {
+            throw std::runtime_error("a contact could not be written");
+        }
+        ids.push_back(*id);
+    }
+    return ids;
+}
+
+} // namespace
+
+void make_demo_home(const std::filesystem::path& folder) {
+    move_to_empty_home(std::filesystem::absolute(folder));
+    const std::vector<Person> people = invent_people(kPeople);
+    const std::vector<int> ids = add_contacts(people);
+    contacts::write_favorites_file(std::span(ids).first(kFriends));
+    write_call_history(platform::settings().call_log, std::span(people).first(kFriends));
+    reg_set_dword(platform::kPhoneStateKey, platform::kMissedCallCount, kUnseenMissedCalls);
+}
+
+} // namespace kivrel::demo
