@@ -125,5 +125,15 @@ TEST_F(Button, AListenerMayReloadTheScreenUnderIt) {
     EXPECT_THAT(heard, ElementsAre("pressed", "released"));
 }
 
+TEST_F(Button, ExtraKeysWorkItAsTheBoundKeyDoes) {
+    build(R"(<button id="ok" bind_key="Enter" extra_keys="SOFT_LEFT Backspace"/>)");
+    bind_button(root, u"ok", this);
+    for (const KeyCode key : {KeyCode::Enter, KeyCode::SoftLeft, KeyCode::Backspace, KeyCode::Space, KeyCode::None}) {
+        root.on_key({.key = key, .down = true});
+        root.on_key({.key = key, .down = false});
+    }
+    EXPECT_EQ(std::ranges::count(heard, "click 50,50"), 3);
+}
+
 } // namespace
 } // namespace kivrel::test

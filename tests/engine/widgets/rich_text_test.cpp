@@ -111,5 +111,22 @@ TEST_F(RichText, ChildrenFromTheSkinFlowWithTheTextAndOutliveIt) {
     EXPECT_THAT(pieces(), ElementsAre(u"New"));
 }
 
+TEST_F(RichText, ALineThatIsTooLongEndsInAnEllipsisWhereverItsRunsMeet) {
+    const auto look_of = [this](std::initializer_list<std::u16string_view> runs) {
+        rich->set_text(u"");
+        for (const std::u16string_view run : runs) rich->append_default_text(run);
+        render();
+        return *screen.target();
+    };
+    build_rich(R"(halign="LEFT" color="#ffffff" ellipsis="1")");
+    resize({width_of(u"mmmm\u2026") + 1, 30});
+
+    const MemorySurface cut = look_of({u"mmmm\u2026"});
+    EXPECT_TRUE(look_of({u"mmmmmmmm"}) == cut);
+    EXPECT_TRUE(look_of({u"mmmm", u"mmmm"}) == cut);
+    EXPECT_TRUE(look_of({u"mmmmmm", u"mm"}) == cut);
+    EXPECT_FALSE(look_of({u"mm", u"mm"}) == cut);
+}
+
 } // namespace
 } // namespace kivrel::test
