@@ -4,6 +4,7 @@
 #include "support/scratch_home.h"
 #include "utility/key_value_file.h"
 #include "utility/numbers.h"
+#include "utility/text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace kivrel;
@@ -15,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         to_int(value);
         to_double(value);
         KeyValueFile written_back;
-        written_back.parse_text(key + u'=' + value);
+        written_back.parse_text(concat(key, u'=', value));
         if (written_back.table() != KeyValueFile::Table{{key, value}}) std::abort();
     }
     return 0;

@@ -23,7 +23,7 @@ std::optional<std::string> variable(const char* name) {
 
 fs::path path_variable(const char* name, const fs::path& otherwise) {
     std::error_code error;
-    const fs::path path = fs::absolute(variable(name).value_or(otherwise), error);
+    fs::path path = fs::absolute(variable(name).value_or(otherwise), error);
     if (error) fail(std::string(name) + " names no place: " + error.message());
     return path;
 }
