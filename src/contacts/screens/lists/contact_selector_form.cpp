@@ -1,0 +1,24 @@
+#include "contacts/screens/lists/contact_selector_form.h"
+
+#include "engine/widgets/widget_binding.h"
+
+namespace kivrel::contacts {
+
+ContactSelectorForm::ContactSelectorForm(Properties& bundle, ContactClickListener& click_listener)
+    : Screen(bundle), contacts_(bundle, click_listener) {
+    reload_skin(bundle);
+}
+
+void ContactSelectorForm::show() {
+    search_.dial_pad().set_text(u"");
+    push();
+}
+
+void ContactSelectorForm::reload_skin(Properties& bundle) {
+    load_node(*this, bundle, u"ContactSelectorForm");
+    bind_button(*this, u"cancel", this);
+    search_.reload_skin(*this);
+    contacts_.reload_skin(*this);
+}
+
+} // namespace kivrel::contacts

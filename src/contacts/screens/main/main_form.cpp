@@ -1,0 +1,90 @@
+#include "contacts/screens/main/main_form.h"
+
+#include "contacts/model/document.h"
+#include "engine/scene/binding.h"
+#include "host/application.h"
+#include "utility/log.h"
+#include "utility/stopwatch.h"
+
+namespace kivrel::contacts {
+
+MainForm::MainForm(Properties& bundle, SkinCheck check_skin)
+    : Screen(bundle),
+      check_skin_(std::move(check_skin)),
+      skin_reload_form_(bundle),
+      menu_(bundle, *this, kMenuNode, kMenuRow),
+      card_(bundle),
+      kind_chooser_(bundle),
+      picker_(bundle, *this),
+      contacts_(bundle, *this),
+      recents_(bundle, menu_),
+      favorites_(bundle) {
+    const Stopwatch stopwatch;
+    reload_skin(bundle);
+    get_log() << "MainForm() = " << stopwatch.elapsed() << "\n";
+}
+
+void MainForm::on_resolution_changed() {
+    Application& application = *Application::instance();
+    application.use_direct_display(application.get_screen_info().orientation);
+}
+
+void MainForm::on_activate() {
+    Document::instance()->update_log();
+    tabs_.update_missed_calls();
+}
+
+bool MainForm::on_key(const KeyEvent& event) {
+    if (event.down && (event.key == KeyCode::Left || event.key == KeyCode::Right)) {
+        select_neighbour_tab(event.key == KeyCode::Left ? -1 : +1);
+        return true;
+    }
+    if (event.down && event.key == KeyCode::Backspace && dial_pad().erase_last()) return true;
+    return Screen::on_key(event);
+}
+
+bool MainForm::on_text(std::u16string_view text) {
+    dial_pad().type(text);
+    return true;
+}
+
+void MainForm::reload_skin(Properties& bundle) {
+    load_node(*this, bundle, u"Main");
+    contacts_.reload_skin(*this);
+    recents_.reload_skin(*this);
+    favorites_.reload_skin(*this);
+    search_.reload_skin(*this);
+    tabs_.reload_skin(*this);
+    show_current_tab();
+}
+
+void MainForm::select_tab(Tab tab) {
+    if (tab == Tab::Menu) {
+        tabs_.show_menu_open(true);
+        return menu_.show(u"MainMenu");
+    }
+    if (tab == Tab::Contacts) {
+        toggle_dial_pad();
+        Document::instance()->set_filter_string(u"");
+    }
+    tabs_.set_current(tab);
+    show_current_tab();
+}
+
+void MainForm::select_neighbour_tab(int step) {
+    const auto neighbour = static_cast<Tab>(static_cast<int>(tabs_.current()) + step);
+    if (neighbour >= Tab::Contacts && neighbour <= Tab::Recents) select_tab(neighbour);
+}
+
+void MainForm::toggle_dial_pad() {
+    if (tabs_.current() != Tab::Contacts) return;
+    dial_pad().is_open() ? dial_pad().close(Animate::Yes) : search_.open_keyboard();
+}
+
+void MainForm::show_current_tab() {
+    contacts_.node().set_visible(tabs_.current() == Tab::Contacts);
+    favorites_.node().set_visible(tabs_.current() == Tab::Favorites);
+    recents_.node().set_visible(tabs_.current() == Tab::Recents);
+}
+
+} // namespace kivrel::contacts

@@ -1,0 +1,10 @@
+#include <string>
+
+#include "contacts/screens/start/program.h"
+#include "platform/system/encoding.h"
+
+int main(int count, char** arguments) {
+    std::string command_line;
+    for (int i = 1; i < count; ++i) command_line.append(i > 1 ? " " : "").append(arguments[i]);
+    return kivrel::contacts::WinMain(kivrel::platform::from_utf8(command_line));
+}
