@@ -38,6 +38,9 @@ public:
     void on_item_inserted(int index);
     void on_item_removed(int index);
 
+    /// Null unless the item is in view.
+    const ListItem* find_row(int index) const { return rows_.find(index); }
+
     /// The top-left corner of the item's row, if it has one.
     std::optional<Point> get_item_position(int index) const;
 

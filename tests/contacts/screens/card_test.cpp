@@ -1,0 +1,182 @@
+#include "engine/widgets/image_element.h"
+#include "scenario.h"
+#include "support/surfaces.h"
+
+namespace kivrel::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Card : Scenario {
+    void edit_anna() {
+        start();
+        tap("Berg Anna", "Edit");
+    }
+
+    /// The card's rows: H for the head, F for a field, = and - for the separators and B for the buttons.
+    std::string rows() const {
+        const std::map<std::string, char> letters{{"ContactHead", 'H'},      {"ContactFieldElement", 'F'},
+                                                  {"SeparatorElement", '-'}, {"GroupSeparatorElement", '='},
+                                                  {"ContactFieldButtons", 'B'}};
+        std::string rows;
+        for (const Sight& sight : sights()) {
+            if (letters.contains(sight.id)) rows += letters.at(sight.id);
+        }
+        return rows;
+    }
+
+    Pixel photo_colour() const {
+        const Point centre = find("photo");
+        return driver.grab().row(centre.y)[centre.x];
+    }
+};
+
+TEST_F(Card, EachKindOfFieldHasItsAction) {
+    start();
+    tap("Berg Anna");
+    EXPECT_THAT(texts(), HasSubstr("|Anna|Berg|Northwind|+46705550123|Mobile|anna@example.org|E-mail|"));
+    tap("sms");
+    EXPECT_EQ(last_opened(1), "[sms:+46705550123]");
+    tap("anna@example.org");
+    EXPECT_EQ(last_opened(2), "[mailto:anna@example.org]");
+    key(KeyCode::Left);
+    tap("Chen Mei", "example.org/mei");
+    EXPECT_EQ(last_opened(3), "[https://example.org/mei]");
+}
+
+TEST_F(Card, ANewContactIsNamedGivenANumberAndDeleted) {
+    start();
+    tap("Menu", "New contact", "edit_header");
+    type(u"Zoë");
+    tap("label_edit_lastname");
+    type(u"Adams");
+    key(KeyCode::Enter);
+    tap("Add field", "Home");
+    type(u"555 0100");
+    tap("Done", "Done");
+    EXPECT_THAT(texts(), HasSubstr("|Zoë|Adams|555 0100|Home|"));
+    EXPECT_THAT(new_card(), HasSubstr("\r\nN:Adams;Zoë;"));
+    EXPECT_THAT(new_card(), testing::ContainsRegex("TEL[^:]*HOME[^:]*:555 0100\r\n"));
+
+    tap("Back", "Adams Zoë", "Edit", "Delete", "Delete contact");
+    EXPECT_THAT(texts(), testing::StartsWith("|Berg Anna|"));
+    EXPECT_EQ(new_card(), "0 new cards");
+}
+
+TEST_F(Card, AnEditChangesItsOwnLineAndLeavingAFormUnchangedWritesNothing) {
+    const std::string before = card("anna");
+    edit_anna();
+    tap("edit_header", "Done", "anna@example.org", "Done");
+    EXPECT_EQ(card("anna"), before);
+
+    tap("anna@example.org", "clear");
+    type(u"ab@example.org");
+    tap("Done");
+    EXPECT_TRUE(has("ab@example.org"));
+    EXPECT_THAT(card("anna"), testing::StartsWith(before.substr(0, before.find("EMAIL")) + "EMAIL:ab@example.org\r\n"));
+}
+
+TEST_F(Card, RemovingAFieldTakesAConfirmationThatATapElsewhereWithdraws) {
+    edit_anna();
+    tap("remove", "Add field");
+    EXPECT_FALSE(has("confirm_remove"));
+    EXPECT_EQ(rows(), "H=F=F=B");
+
+    tap("remove", "Remove");
+    EXPECT_EQ(rows(), "H=F=B");
+    EXPECT_THAT(card("anna"), Not(HasSubstr("TEL")));
+}
+
+TEST_F(Card, AConfirmationWhoseRowWentAwayIsForgotten) {
+    edit_anna();
+    tap("remove");
+    put_card("anna", "N:Berg;Anna;;;\r\n");
+    ASSERT_TRUE(goes("Mobile"));
+    tap("Add field");
+    EXPECT_TRUE(has("Choose a field"));
+}
+
+TEST_F(Card, APhotoIsChosenAndRemoved) {
+    constexpr Pixel kRed = 0xF800;
+    const fs::path photo = home.root() / "red.bmp";
+    write_file(photo, bmp_of(filled({100, 100}, kRed)));
+    edit_anna();
+    driver.on_next_dialog([&](Dialog& chooser) { chooser.choose_file(photo); });
+    tap("Add photo");
+    EXPECT_THAT(card("anna"), HasSubstr("\r\nPHOTO;"));
+    EXPECT_EQ(photo_colour() & kRed, kRed);
+
+    tap("Edit photo", "Remove photo");
+    EXPECT_THAT(card("anna"), Not(HasSubstr("PHOTO")));
+    EXPECT_NE(photo_colour() & kRed, kRed);
+    EXPECT_TRUE(has("Add photo"));
+}
+
+TEST_F(Card, FollowsAnotherProgramWithTheSeparatorsOfAFreshCard) {
+    const struct {
+        const char* fields;
+        const char* sign;
+        const char* rows;
+    } changes[] = {
+        {"TEL;TYPE=CELL:1\r\nTEL;TYPE=HOME:2\r\nEMAIL:a@b\r\n", "|Home|", "H=F-F=F"},
+        {"TEL;TYPE=HOME:3\r\nURL:b.org\r\n", "|3|Home|b.org|", "H=F=F"},
+        {"TEL;TYPE=CELL:1\r\nTEL;TYPE=HOME:3\r\n", "|Mobile|", "H=F-F"},
+    };
+    start();
+    tap("Berg Anna");
+    for (const auto& change : changes) {
+        put_card("anna", std::string("N:Berg;Anna;;;\r\n") + change.fields);
+        ASSERT_TRUE(comes(change.sign));
+        EXPECT_EQ(rows(), change.rows);
+    }
+    fs::remove(card_file("anna"));
+    EXPECT_TRUE(comes("|Chen Mei|"));
+}
+
+TEST_F(Card, AnOpenFormKeepsWhatAnotherProgramWroteMeanwhile) {
+    edit_anna();
+    tap("edit_header");
+    type(u"bel");
+    const Point done = find("Done");
+    driver.press(done);
+    put_card("anna", "N:Lind;Anna;;;\r\nTEL;TYPE=CELL:777\r\n"); // too late for its notice to arrive first
+    driver.release(done);
+    ASSERT_TRUE(comes("|Lind|777|"));
+    EXPECT_THAT(card("anna"), HasSubstr("N:Lind;Anna"));
+}
+
+TEST_F(Card, OpenFormsShowOutsideChangesAndCloseWithTheirContact) {
+    edit_anna();
+    tap("Add field");
+    put_card("anna", kAnna + "TEL;TYPE=WORK:1\r\n");
+    ASSERT_TRUE(goes("|Work|"));
+    tap("Back", "+46705550123");
+    put_card("anna", "N:Berg;Anna;;;\r\nTEL;TYPE=CELL:999\r\n");
+    ASSERT_TRUE(comes("|999|"));
+    EXPECT_EQ(driver.text_box(), u"999");
+
+    fs::remove(card_file("anna"));
+    EXPECT_TRUE(comes("|Chen Mei|"));
+    EXPECT_EQ(driver.text_box(), std::nullopt);
+}
+
+TEST_F(Card, DoesNotOpenOnAContactThatCouldNotBeCreated) {
+    fs::remove_all(home.contacts());
+    write_file(home.contacts(), "a file in the folder's place");
+    start();
+    tap("Menu", "New contact");
+    EXPECT_TRUE(has("No contacts"));
+}
+
+TEST_F(Card, AStarIsSwitchedBothWaysAndSurvivesARestart) {
+    start();
+    tap("Chen Mei", "favorite", "Back", "Berg Anna", "favorite", "favorite", "favorite", "Back");
+    start(u"favorites");
+    EXPECT_THAT(texts(), testing::StartsWith("|Berg Anna|Northwind|Chen Mei|Atelier 9|Contacts|"));
+
+    tap("Berg Anna", "favorite", "Back");
+    EXPECT_THAT(texts(), testing::StartsWith("|Chen Mei|Atelier 9|Contacts|"));
+}
+
+} // namespace
+} // namespace kivrel::test

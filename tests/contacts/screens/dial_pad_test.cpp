@@ -1,0 +1,107 @@
+#include "engine/widgets/rich_text_element.h"
+#include "engine/widgets/text_element.h"
+#include "scenario.h"
+
+namespace kivrel::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct DialPad : Scenario {
+    void hold(std::string_view button, platform::Milliseconds duration) {
+        const Point point = find(button);
+        driver.press(point);
+        driver.run_for(duration);
+        driver.release(point);
+        rest();
+    }
+
+    std::string typed() const {
+        const std::vector<Sight> all = sights();
+        return std::ranges::find(all, "text_button_call", &Sight::id)->text;
+    }
+
+    /// The pieces of the first row's upper line, between bars.
+    std::u16string name_pieces() const {
+        const std::vector<Sight> all = sights();
+        std::u16string pieces = u"|";
+        for (const auto& piece : std::ranges::find(all, "big", &Sight::id)->element->children()) {
+            const std::u16string& text = dynamic_cast<TextElement&>(*piece).text();
+            pieces += text.empty() ? u"" : text + u"|";
+        }
+        return pieces;
+    }
+};
+
+TEST_F(DialPad, FindsAContactWhoseCardThenCalls) {
+    start();
+    tap("open_keyboard", "button2", "button3");
+    EXPECT_THAT(texts(), testing::StartsWith("|Berg Anna|Northwind|23|"));
+    tap("button1", "button2");
+    EXPECT_EQ(name_pieces(), u"|Be|rg| |A|nna|");
+
+    tap("Berg Anna", "+46705550123");
+    EXPECT_EQ(last_opened(), "[tel:+46705550123]");
+    tap("Back");
+    EXPECT_THAT(texts(), HasSubstr("|Berg Anna|Northwind|Chen Mei|"));
+    EXPECT_EQ(typed(), "");
+}
+
+TEST_F(DialPad, DigitsAndLettersBothFindAccentedNames) {
+    start();
+    for (const auto* keys : {u"585", u"luk"}) {
+        type(keys);
+        EXPECT_THAT(texts(), testing::StartsWith("|Nowak Łukasz|"));
+        for (int erased = 0; erased < 3; ++erased) key(KeyCode::Backspace);
+        EXPECT_TRUE(has("Chen Mei"));
+    }
+}
+
+TEST_F(DialPad, HoldingAKeyDoesSomethingElseThanATap) {
+    start();
+    tap("Contacts");
+    hold("button0", 750ms);
+    hold("button0", 600ms);
+    hold("button_hash", 750ms);
+    tap("button_hash");
+    EXPECT_EQ(typed(), "+0*#");
+    EXPECT_FALSE(has("button_close"));
+
+    hold("button_backspace", 750ms);
+    EXPECT_EQ(typed(), "");
+    tap("button_close");
+    EXPECT_FALSE(has("button0"));
+    EXPECT_TRUE(has("ContactsListRuler"));
+}
+
+TEST_F(DialPad, TheTalkKeyCallsWhatWasTyped) {
+    start();
+    tap("open_keyboard", "button1", "button1", "button2");
+    key(KeyCode::CallMake);
+    EXPECT_EQ(last_opened(), "[tel:112]");
+    EXPECT_EQ(typed(), "");
+}
+
+TEST_F(DialPad, AKeyHeldThroughASkinReloadTypesNothing) {
+    start();
+    tap("open_keyboard");
+    driver.press(find("button0"));
+    key(KeyCode::SoftRight);
+    driver.release({0, 0});
+    tap("Skin", "Dark");
+    driver.run_for(1s);
+    tap("open_keyboard");
+    EXPECT_EQ(typed(), "");
+}
+
+TEST_F(DialPad, NeverCutsACharacterInHalf) {
+    put_card("smile", "N:😀😀;;;;\r\n");
+    start();
+    EXPECT_TRUE(has("😀")); // on the ruler
+    driver.compose(u"😀😀");
+    key(KeyCode::Backspace);
+    EXPECT_EQ(name_pieces(), u"|😀|😀| |");
+}
+
+} // namespace
+} // namespace kivrel::test

@@ -1,0 +1,84 @@
+#include "contacts/model/call_log.h"
+#include "scenario.h"
+
+namespace kivrel::test {
+namespace {
+
+using namespace std::chrono_literals;
+using enum platform::CallDirection;
+using Recents = Scenario;
+
+constexpr const char* kStranger = "+15550199";
+
+TEST_F(Recents, CallsOfOneDayNumberAndKindShareARowThatRisesWithEach) {
+    add_call(kStranger, Missed, 24h);
+    add_call(kStranger, Missed, 50min);
+    add_call("0705550123", Outgoing, 40min);
+    add_call(kStranger, Missed, 30min);
+    start(u"recents");
+    EXPECT_THAT(texts(), testing::StartsWith("|+15550199| (2)|11:30|00:00|Anna Berg|11:20|Mobile|00:20|+15550199|04 March|"));
+
+    add_call("0705550123", Outgoing, 20min);
+    add_call("0705550123", Outgoing, 10min);
+    add_call("0705550123", Incoming, 5min);
+    driver.activate();
+    rest();
+    EXPECT_THAT(texts(), testing::MatchesRegex(R"(\|Anna Berg\|[^(]*\|Anna Berg\| \(3\)[^(]*\+15550199\| \(2\).*)"));
+
+    tap(kStranger);
+    EXPECT_EQ(last_opened(), "[tel:+15550199]");
+}
+
+TEST_F(Recents, MissedCallsShowAsABadgeUntilTheyAreSeen) {
+    add_call(kStranger, Incoming, 9min);
+    start();
+    EXPECT_FALSE(has("recent_count"));
+    add_call(kStranger, Missed, 2min);
+    add_call(kStranger, Missed, 1min);
+    start();
+    EXPECT_THAT(texts(), HasSubstr("|Recent|2|"));
+
+    tap("Recent", "Favourites");
+    EXPECT_FALSE(has("recent_count"));
+    EXPECT_EQ(contacts::missed_call_count(), 0);
+}
+
+TEST_F(Recents, AStrangersNumberBecomesANewContact) {
+    add_call(kStranger, Incoming, 5min);
+    start(u"recents");
+    tap("direction", "Create new contact", "Mobile", "edit_header");
+    type(u"Sam");
+    tap("Done", "Done", "Back");
+    EXPECT_THAT(new_card(), HasSubstr(":+15550199\r\n"));
+    EXPECT_THAT(texts(), testing::StartsWith("|Sam |11:55|Mobile|"));
+}
+
+TEST_F(Recents, AStrangersNumberIsAddedToAPickedContact) {
+    add_call(kStranger, Incoming, 5min);
+    start(u"recents");
+    tap("direction", "Add to a contact", "open_keyboard", "button6", "button3");
+    EXPECT_FALSE(has("button_call"));
+    tap("Chen Mei");
+    EXPECT_THAT(texts(), HasSubstr("|Mobile|Work 2|Home|"));
+    tap("Home");
+    EXPECT_THAT(texts(), testing::StartsWith("|Mei Chen|11:55|Home|"));
+    EXPECT_THAT(card("mei"), HasSubstr(":+15550199\r\n"));
+
+    tap("direction", "Send message");
+    EXPECT_EQ(last_opened(), "[sms:+15550199]");
+    tap("direction", "Open contact");
+    EXPECT_TRUE(has("example.org/mei"));
+}
+
+TEST_F(Recents, AMenuOutlivesTheContactThatItOffersToOpen) {
+    add_call("+46705550123", Incoming, 5min);
+    start(u"recents");
+    tap("direction");
+    std::filesystem::remove(card_file("anna"));
+    ASSERT_TRUE(driver.run_until([] { return contacts::Document::instance()->sorted().size() == 2; }));
+    tap("Open contact");
+    EXPECT_THAT(texts(), testing::StartsWith("|+46705550123|"));
+}
+
+} // namespace
+} // namespace kivrel::test
