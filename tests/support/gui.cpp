@@ -26,8 +26,3 @@ void start_gui() {
 }
 
 } // namespace kivrel::test
-
-/// Fontconfig reaches its patterns through offsets, which the leak checker cannot follow.
-extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
-}
