@@ -24,7 +24,7 @@ MemorySurface generated(Point size, PixelAt pixel_at) {
 
 MemorySurface surface_of(const PixelRows& rows) {
     return generated({static_cast<int>(rows.front().size()), static_cast<int>(rows.size())},
-                     [&](int x, int y) { return rows[y][x] == '.' ? '\0' : rows[y][x]; });
+                     [&](int x, int y) { return rows[y][x] == '.' ? 0 : static_cast<unsigned char>(rows[y][x]); });
 }
 
 PixelRows rows_of(const MemorySurface& surface) {
