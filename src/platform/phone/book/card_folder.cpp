@@ -6,7 +6,9 @@
 
 #include <algorithm>
 
+#include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 
 #include "platform/phone/vcard/ascii.h"
 #include "platform/system/failure.h"
@@ -55,6 +57,8 @@ std::error_code CardFolder::read(const std::string& name, std::string& bytes) co
 }
 
 bool discard_file(const std::filesystem::path& file) {
+    // Qt makes the user's trash when it is missing, but not the folder that it belongs in.
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
     if (QFile::moveToTrash(QFile::decodeName(file.c_str())) || ::unlink(file.c_str()) == 0) return true;
     report_failure("cannot delete", file, last_error());
     return false;

@@ -47,7 +47,8 @@ void LineReader::take_folded_lines() {
 bool LineReader::continues(const ContentLine& line) const {
     if (at_end()) return false;
     if (line.ends_in_soft_break()) return !same_word(trimmed(upcoming()), "END:VCARD");
-    return line.encoding == Encoding::Base64 && is_base64(trimmed(upcoming()));
+    const bool has_had_empty_line = !line.value.empty() && is_line_end(line.value.back());
+    return line.encoding == Encoding::Base64 && !has_had_empty_line && is_base64(trimmed(upcoming()));
 }
 
 void LineReader::find_upcoming_end() {

@@ -29,7 +29,7 @@ std::optional<std::string> photo_of(const Card& card) {
     return std::nullopt;
 }
 
-std::string with_photo(const Card& card, std::string_view bytes) {
+std::optional<std::string> with_photo(const Card& card, std::string_view bytes) {
     if (photo_of(card) == bytes) return std::string(card.text());
     const auto& lines = card.lines();
     const auto shown = std::ranges::find_if(lines, [](const ContentLine& line) { return !inline_photo(line).empty(); });
@@ -40,7 +40,9 @@ std::string with_photo(const Card& card, std::string_view bytes) {
     } else {
         splice.replace(*shown, std::move(raw));
     }
-    return splice.result();
+    std::string text = splice.result();
+    if (photo_of(Card(text)) != bytes) return std::nullopt;
+    return text;
 }
 
 std::string without_photo(const Card& card) {

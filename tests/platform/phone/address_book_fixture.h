@@ -1,0 +1,31 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <map>
+#include <optional>
+
+#include "platform/phone/address_book.h"
+#include "platform/phone/sample_cards.h"
+#include "support/scratch_home.h"
+
+namespace kivrel::test {
+
+class AddressBookFixture : public testing::Test {
+protected:
+    std::filesystem::path file(std::string_view name) const { return home.contacts() / name; }
+    void put(std::string_view name, std::string_view lines) const { write_file(file(name), card_text(lines)); }
+
+    /// Starts the program again, and gives each contact's id under its first value.
+    std::map<std::string, platform::ItemId> restart() {
+        book.emplace();
+        std::map<std::string, platform::ItemId> ids;
+        for (const auto& item : book->load()) ids[platform::to_utf8(item.properties.at(0).text)] = item.id;
+        return ids;
+    }
+
+    ScratchHome home;
+    std::optional<platform::AddressBook> book{std::in_place};
+};
+
+} // namespace kivrel::test

@@ -1,0 +1,140 @@
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+
+#include "platform/phone/address_book_fixture.h"
+#include "platform/system/clock.h"
+
+namespace kivrel::platform {
+namespace {
+
+namespace fs = std::filesystem;
+using enum PropertyId;
+using test::card_text;
+using test::read_file;
+using test::Values;
+using test::write_file;
+using testing::HasSubstr;
+
+using AddressBookTest = test::AddressBookFixture;
+
+ino_t inode_of(const fs::path& file) {
+    struct stat facts {};
+    ::stat(file.c_str(), &facts);
+    return facts.st_ino;
+}
+
+TEST_F(AddressBookTest, ANewContactIsACardWithAUidInAFolderMadeForIt) {
+    fs::remove(home.contacts());
+    EXPECT_TRUE(book->load().empty());
+    Values values;
+    for (const PropertyId id : kContactProperties) values.push_back({id, u"é" + from_utf8(vcard::mapping_of(id).name)});
+    const ContactItem full{book->add(values).value_or(0), values};
+    const ContactItem blank{book->add(Values{{FirstName, u""}}).value_or(0), {}};
+
+    book.emplace();
+    EXPECT_THAT(book->load(), testing::UnorderedElementsAre(full, blank));
+    for (const auto& entry : fs::directory_iterator(home.contacts())) {
+        EXPECT_THAT(read_file(entry), HasSubstr("VERSION:3.0\r\nUID:" + entry.path().stem().string() + "\r\nREV:2"));
+    }
+}
+
+TEST_F(AddressBookTest, AWriteAppliesToTheFileAsItIsNow) {
+    const ManualClock clock(std::chrono::sys_days(std::chrono::year(2030) / 1 / 2));
+    put("a.vcf", "UID:a\nFN:Ann\nTEL:1\n");
+    const ItemId id = restart()["Ann"];
+    fs::remove(file("a.vcf"));
+    put("b.VCARD", "UID:a\nFN:Ann\nREV:old\nTEL:1\nBDAY:2000-01-01\n");
+    fs::permissions(file("b.VCARD"), fs::perms(0640));
+
+    EXPECT_TRUE(book->update(id, Values{{Mobile, u"2"}}));
+    EXPECT_EQ(read_file(file("b.VCARD")), card_text("UID:a\nFN:Ann\nREV:2030-01-02T00:00:00Z\nTEL:2\nBDAY:2000-01-01\n"));
+    EXPECT_EQ(fs::status(file("b.VCARD")).permissions(), fs::perms(0640));
+    EXPECT_FALSE(fs::exists(file("a.vcf")));
+
+    put("b.VCARD", "UID:b\nFN:Bob\n");
+    EXPECT_FALSE(book->update(id, Values{{Mobile, u"3"}}));
+    EXPECT_FALSE(book->remove(id));
+    EXPECT_EQ(read_file(file("b.VCARD")), card_text("UID:b\nFN:Bob\n"));
+}
+
+TEST_F(AddressBookTest, ASaveThatChangesNothingWritesNothing) {
+    put("a.vcf", "FN:Ann\nREV:old\n");
+    const ItemId id = restart()["Ann"];
+    const ino_t inode = inode_of(file("a.vcf"));
+    EXPECT_TRUE(book->update(id, Values{{FirstName, u"Ann"}, {Mobile, u""}}));
+    EXPECT_EQ(inode_of(file("a.vcf")), inode);
+    EXPECT_TRUE(book->remove_picture(id));
+    EXPECT_EQ(inode_of(file("a.vcf")), inode);
+}
+
+TEST_F(AddressBookTest, APictureComesAndGoesAsBytes) {
+    put("a.vcf", "FN:Ann\n");
+    const ItemId id = restart()["Ann"];
+    std::string bytes;
+    for (int i = 0; i < 1000; ++i) bytes += static_cast<char>(i);
+    EXPECT_TRUE(book->set_picture(id, bytes));
+    EXPECT_FALSE(book->set_picture(id, std::string(AddressBook::kMaxPictureBytes + 1, 'x')));
+    EXPECT_EQ(book->picture(id), bytes);
+    EXPECT_TRUE(book->remove_picture(id));
+    EXPECT_EQ(book->picture(id), std::nullopt);
+    EXPECT_EQ(read_file(file("a.vcf")), card_text("FN:Ann\n"));
+}
+
+TEST_F(AddressBookTest, DeletedCardsGoToTheTrashAndALinkLeavesItsTarget) {
+    const fs::path target = home.root() / "elsewhere.vcf";
+    put("a.vcf", "FN:Ann\n");
+    write_file(target, card_text("FN:Bob\n"));
+    fs::create_symlink(target, file("link.vcf"));
+    auto ids = restart();
+
+    EXPECT_TRUE(book->update(ids["Bob"], Values{{JobTitle, u"T"}}));
+    EXPECT_TRUE(fs::is_symlink(file("link.vcf")));
+    EXPECT_TRUE(book->remove(ids["Ann"]));
+    EXPECT_TRUE(book->remove(ids["Bob"]));
+    EXPECT_TRUE(fs::is_empty(home.contacts()));
+    EXPECT_EQ(read_file(home.root() / "data/Trash/files/a.vcf"), card_text("FN:Ann\n"));
+    EXPECT_EQ(read_file(target), card_text("FN:Bob\nTITLE:T\n"));
+    EXPECT_EQ(book->read(ids["Ann"]), std::nullopt);
+}
+
+TEST_F(AddressBookTest, BadFilesAreSkippedWithAReasonSaidOnce) {
+    put("good.vcf", "FN:Ann\n");
+    put("other.txt", "FN:Bob\n");
+    write_file(file("two.vcf"), card_text("FN:A\n") + card_text("FN:B\n"));
+    write_file(file("huge.vcf"), "");
+    fs::resize_file(file("huge.vcf"), std::uintmax_t{8} << 30);
+    fs::create_directory(file("folder.vcf"));
+    fs::create_symlink("loop.vcf", file("loop.vcf"));
+    fs::create_symlink("/dev/zero", file("device.vcf"));
+    ::mkfifo(file("pipe.vcf").c_str(), 0600);
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(book->load().size(), 1);
+    EXPECT_EQ(book->load().size(), 1);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(errors, '\n'), 6) << errors;
+    EXPECT_THAT(errors, HasSubstr("two.vcf: it holds more than one card\n"));
+}
+
+TEST_F(AddressBookTest, AFullDiskFailsTheWriteAndLeavesTheCard) {
+    put("a.vcf", "FN:Ann\n");
+    const ItemId id = restart()["Ann"];
+    rlimit usual{};
+    ::getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{10, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    ::setrlimit(RLIMIT_FSIZE, &full);
+    const bool is_updated = book->update(id, Values{{Mobile, u"1"}});
+    const bool is_added = book->add({}).has_value();
+    ::setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_FALSE(is_updated || is_added);
+    EXPECT_EQ(read_file(file("a.vcf")), card_text("FN:Ann\n"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(home.contacts()), {}), 1);
+    EXPECT_TRUE(book->update(id, Values{{Mobile, u"1"}}));
+}
+
+} // namespace
+} // namespace kivrel::platform

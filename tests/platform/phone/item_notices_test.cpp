@@ -1,0 +1,178 @@
+#include <fstream>
+#include <mutex>
+
+#include "platform/phone/address_book_fixture.h"
+#include "support/wait.h"
+
+namespace kivrel::platform {
+namespace {
+
+namespace fs = std::filesystem;
+using enum ItemNotice;
+using test::card_text;
+using test::Values;
+using test::write_file;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Key;
+using testing::Pair;
+
+class ItemNoticeTest : public test::AddressBookFixture {
+protected:
+    using Notices = std::vector<std::pair<ItemNotice, ItemId>>;
+
+    ItemNoticeTest() { put("a.vcf", "UID:a\nFN:Ann\n"); }
+    ~ItemNoticeTest() override { book.reset(); }
+
+    void watch() {
+        ASSERT_TRUE(book->watch([this](ItemNotice notice, ItemId id) {
+            {
+                const std::scoped_lock lock(mutex_);
+                notices_.emplace_back(notice, id);
+            }
+            const std::scoped_lock pass(gate);
+        }));
+    }
+
+    ItemId start() {
+        watch();
+        return book->load().at(0).id;
+    }
+
+    /// Waits for that many notices, and takes all there are.
+    Notices take(std::size_t count) {
+        EXPECT_TRUE(test::eventually([&] {
+            const std::scoped_lock lock(mutex_);
+            return notices_.size() >= count;
+        }));
+        const std::scoped_lock lock(mutex_);
+        return std::exchange(notices_, {});
+    }
+
+    /// Every notice still to come. Deletions are told last and in order, so one more deletion marks the end.
+    Notices rest() {
+        const ItemId marker = book->add(Values{{PropertyId::JobTitle, u"Marker"}}).value_or(0);
+        for (const auto& entry : fs::directory_iterator(home.contacts())) {
+            if (test::read_file(entry).find("Marker") != std::string::npos) fs::remove(entry);
+        }
+        Notices notices;
+        while (std::ranges::count(notices, std::pair(DeletedRemote, marker)) == 0 && !HasFailure()) {
+            std::ranges::copy(take(1), std::back_inserter(notices));
+        }
+        std::erase_if(notices, [&](const auto& notice) { return notice.second == marker; });
+        return notices;
+    }
+
+    /// While a test holds it, the watcher is stuck after its next notice.
+    std::mutex gate;
+
+private:
+    std::mutex mutex_;
+    Notices notices_;
+};
+
+TEST_F(ItemNoticeTest, OurOwnChangesAreToldOnce) {
+    const ItemId ann = start();
+    const ItemId bob = book->add(Values{{PropertyId::FirstName, u"Bob"}}).value_or(0);
+    book->update(ann, Values{{PropertyId::Mobile, u"1"}});
+    book->update(ann, Values{{PropertyId::Mobile, u"1"}});
+    book->remove(bob);
+    EXPECT_THAT(rest(), ElementsAre(Pair(CreatedLocal, bob), Pair(ChangedLocal, ann), Pair(DeletedLocal, bob)));
+}
+
+TEST_F(ItemNoticeTest, EveryWayOfRewritingACardIsOneChange) {
+    const ItemId ann = start();
+    const fs::path finished = home.root() / "finished";
+    const std::vector<std::function<void(const std::string&)>> rewrites{
+        [&](const std::string& text) { write_file(file("a.vcf"), text); },
+        [&](const std::string&) { fs::rename(finished, file("a.vcf")); },
+        [&](const std::string&) { fs::remove(file("a.vcf")); fs::create_hard_link(finished, file("a.vcf")); },
+        [&](const std::string& text) { fs::rename(file("a.vcf"), file("a.vcf~")); write_file(file("a.vcf"), text); },
+        [&](const std::string& text) {
+            write_file(file("a.vcf"), text.substr(0, 20));
+            EXPECT_THAT(rest(), IsEmpty());
+            std::ofstream(file("a.vcf"), std::ios::app) << text.substr(20);
+        },
+        [&](const std::string& text) { fs::remove(file("a.vcf")); write_file(file("b.vcf"), text); },
+    };
+    for (std::size_t i = 0; i < rewrites.size(); ++i) {
+        const std::string text = card_text("UID:a\nFN:Ann\nTEL:" + std::to_string(i) + "\n");
+        fs::remove(finished);
+        write_file(finished, text);
+        rewrites[i](text);
+        EXPECT_THAT(take(1), ElementsAre(Pair(ChangedRemote, ann))) << i;
+    }
+    fs::rename(file("b.vcf"), file("c.vcf"));
+    fs::permissions(file("c.vcf"), fs::perms(0600));
+    EXPECT_THAT(rest(), IsEmpty());
+}
+
+TEST_F(ItemNoticeTest, AFileThatNowHoldsSomebodyElseIsADeletionAndACreation) {
+    const ItemId ann = start();
+    put("a.vcf", "UID:b\nFN:Bob\n");
+    EXPECT_THAT(take(2), ElementsAre(Pair(CreatedRemote, testing::Ne(ann)), Pair(DeletedRemote, ann)));
+    write_file(file("a.vcf"), "no card");
+    EXPECT_THAT(take(1), ElementsAre(Key(DeletedRemote)));
+}
+
+TEST_F(ItemNoticeTest, NoChangeFallsBetweenWatchingAndLoading) {
+    watch();
+    put("b.vcf", "FN:Bob\n");
+    EXPECT_EQ(book->load().size(), 2);
+    EXPECT_THAT(rest(), IsEmpty());
+
+    const ItemId ann = restart()["Ann"];
+    fs::remove(file("a.vcf"));
+    watch();
+    EXPECT_THAT(take(1), ElementsAre(Pair(DeletedRemote, ann)));
+}
+
+TEST_F(ItemNoticeTest, ALinkedCardIsFollowedWhereItLives) {
+    start();
+    const fs::path target = home.root() / "elsewhere/card";
+    write_file(target, card_text("UID:b\n"));
+    fs::create_symlink(target, file("b.vcf"));
+    EXPECT_THAT(take(1), ElementsAre(Key(CreatedRemote)));
+    write_file(home.root() / "new", card_text("UID:b\nFN:Bob\n"));
+    fs::rename(home.root() / "new", target);
+    EXPECT_THAT(take(1), ElementsAre(Key(ChangedRemote)));
+}
+
+TEST_F(ItemNoticeTest, TheFolderMayComeGoAndBeReplaced) {
+    const fs::path folder = home.root() / "not/yet/there";
+    book.emplace(folder / "", home.home() / "ids");
+    watch();
+    EXPECT_THAT(book->load(), IsEmpty());
+    write_file(folder / "a.vcf", card_text("UID:a\n"));
+    const ItemId ann = take(1).at(0).second;
+
+    fs::rename(folder, home.root() / "old");
+    fs::rename(home.contacts(), folder);
+    EXPECT_THAT(take(1), ElementsAre(Pair(ChangedRemote, ann)));
+    fs::remove_all(home.root() / "not");
+    EXPECT_THAT(take(1), ElementsAre(Pair(DeletedRemote, ann)));
+    write_file(folder / "a.vcf", card_text("UID:a\n"));
+    EXPECT_THAT(take(1), ElementsAre(Pair(CreatedRemote, ann)));
+}
+
+TEST_F(ItemNoticeTest, NothingIsLostWhenTheEventQueueOverflows) {
+    constexpr int kCards = 300;
+    int queue_size = 0;
+    std::ifstream("/proc/sys/fs/inotify/max_queued_events") >> queue_size;
+    if (queue_size > 100'000) GTEST_SKIP() << "this system's queue takes too long to fill";
+    const ItemId ann = start();
+    std::unique_lock stall(gate);
+    put("first.vcf", "FN:First\n");
+    take(1);
+
+    for (int i = 0; i <= queue_size; ++i) fs::permissions(file(i % 2 == 0 ? "a.vcf" : "first.vcf"), fs::perms(0600));
+    for (int i = 0; i < kCards; ++i) put(std::to_string(i) + ".vcf", "FN:" + std::to_string(i) + "\n");
+    fs::remove(file("a.vcf"));
+    stall.unlock();
+    const Notices notices = take(kCards + 1);
+    EXPECT_THAT(notices, testing::Contains(Key(CreatedRemote)).Times(kCards));
+    EXPECT_THAT(notices.back(), Pair(DeletedRemote, ann));
+}
+
+} // namespace
+} // namespace kivrel::platform

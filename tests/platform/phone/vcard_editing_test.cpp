@@ -1,0 +1,167 @@
+#include <gmock/gmock.h>
+
+#include <map>
+#include <random>
+
+#include "platform/phone/edit_check.h"
+#include "platform/phone/sample_cards.h"
+
+namespace kivrel::platform::vcard {
+namespace {
+
+using enum PropertyId;
+using test::card_text;
+using test::Values;
+using testing::Not;
+using testing::StartsWith;
+
+std::string edited(const std::string& text, const Values& changes) {
+    return with_values(Card(text), changes).value_or("refused");
+}
+
+Values values_of(const std::string& text) {
+    const Card card(text);
+    return Layout(card).values();
+}
+
+struct Edit {
+    std::string_view before;
+    Values changes;
+    std::string_view after;
+    std::string_view version = "3.0";
+};
+
+void expect_edits(const std::vector<Edit>& edits) {
+    for (const Edit& edit : edits) {
+        for (const std::string_view line_end : {"\n", "\r\r\n"}) {
+            const auto text = [&](std::string_view lines) {
+                return test::with_line_ends(card_text(lines, edit.version), line_end);
+            };
+            EXPECT_EQ(edited(text(edit.before), edit.changes), text(edit.after));
+        }
+    }
+}
+
+TEST(VCardEditing, AFieldChangesItsOwnLineAndNoOther) {
+    expect_edits({
+        {"TEL;CELL:1\ng.tel;type=CELL;X-A=\"a;b\":2\nNOTE:a\n b\n",
+         {{Mobile, u"1"}, {Home2Tel, u"3"}},
+         "TEL;CELL:1\ng.tel;type=CELL;X-A=\"a;b\":3\nNOTE:a\n b\n"},
+        {"TEL;CELL:1\nTEL;CELL:2\n", {{Home2Tel, u""}, {Email1, u""}}, "TEL;CELL:1\n"},
+        {"a.URL:x\nBDAY:1\nA.X-ABLabel:Blog\nb.X-ABLabel:B\n", {{WebPage, u""}}, "BDAY:1\nb.X-ABLabel:B\n"},
+        {"a.TEL:1\na.ADR:x\na.X-ABLabel:Boat\n", {{Mobile, u""}}, "a.ADR:x\na.X-ABLabel:Boat\n"},
+        {"TITLE:\nX-MS-ASSISTANT:A\n", {{JobTitle, u"T"}, {AssistantName, u"B"}}, "TITLE:T\nX-MS-ASSISTANT:B\n"},
+        {"", {{HomeFax, u"1"}, {WebPage, u"http://x/a,b;c"}}, "TEL;TYPE=HOME,FAX:1\nURL:http://x/a,b;c\n"},
+        {"NOTE;QUOTED-PRINTABLE:a=\n", {{HomeFax, u"1"}}, "TEL;HOME;FAX:1\nNOTE;QUOTED-PRINTABLE:a=\n", "2.1"},
+        {"TEL;VALUE=uri:tel:1\n", {{Mobile, u"+2-3"}}, "TEL;VALUE=uri:tel:+2-3\n", "4.0"},
+        {"TEL;VALUE=uri;PREF=1:tel:1\n", {{Mobile, u"2 3"}}, "TEL;PREF=1:2 3\n", "4.0"},
+        {"", {{JobTitle, u"a;b,c\\\r\nEND:VCARD\x01"}}, "TITLE:a\\;b\\,c\\\\\\nEND:VCARD\n"},
+        {"", {{JobTitle, u"a\nTEL:1"}}, "TITLE;ENCODING=QUOTED-PRINTABLE:a=0D=0ATEL=3A1\n", "2.1"},
+    });
+}
+
+TEST(VCardEditing, ANameKeepsItsOtherPartsAndFnFollows) {
+    expect_edits({
+        {"N;LANGUAGE=en:Doe;John;Q,R;Dr.;\nFN:J\n", {{FirstName, u"Jo;"}}, "N;LANGUAGE=en:Doe;Jo\\;;Q,R;Dr.;\nFN:Dr. Jo\\; Q\\,R Doe\n"},
+        {"N;CHARSET=ISO-8859-1:M\xFC;A\n",
+         {{FirstName, u"Я"}},
+         "N;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:M=C3=BC;=D0=AF;;;\n",
+         "2.1"},
+        {"FN:Ann\n", {{LastName, u"Lee"}}, "FN:Ann Lee\nN:Lee;Ann;;;\n"},
+        {"FN:Ann\n", {{FirstName, u"Ann"}, {Company, u"Acme"}}, "FN:Ann\nORG:Acme\n"},
+        {"FN:Acme\n", {{Company, u"Acme"}}, "FN:Acme\nORG:Acme\nN:;Acme;;;\n"},
+        {"FN:Acme\nORG:Acme\n", {{Company, u"Apex"}}, "FN:Apex\nORG:Apex\n"},
+        {"N:;Ann\nFN:Ann\nORG:Acme\n", {{FirstName, u""}}, "N:;;;;\nFN:Acme\nORG:Acme\n"},
+        {"ORG:A;B;C\n", {{Department, u""}}, "ORG:A;;C\n"},
+        {"ORG:A;B\n", {{Company, u""}, {Department, u""}}, ""},
+        {"ORG:A\nORG:B\n", {{Company, u""}}, "ORG:\nORG:B\n"},
+    });
+}
+
+TEST(VCardEditing, DeletingAValueLeavesTheOthersTheirKindsAndTheirBytes) {
+    const std::string text = edited(card_text("EMAIL:a\nEMAIL:b\nTEL;CELL:1\nTEL;CELL:2\n"), {{Email1, u""}, {Mobile, u""}});
+    EXPECT_EQ(values_of(text), (Values{{Home2Tel, u"2"}, {Email2, u"b"}}));
+    EXPECT_THAT(text, StartsWith("BEGIN:VCARD\nVERSION:3.0\nEMAIL:b\nTEL;CELL:2\nX-QUILLBOOK-KINDS:"));
+    EXPECT_EQ(edited(text, {{Email1, u"c"}, {Home2Tel, u""}}), card_text("EMAIL:c\nEMAIL:b\n"));
+
+    std::string changed_elsewhere = text;
+    changed_elsewhere.replace(text.find("EMAIL:b"), 7, "EMAIL:z");
+    EXPECT_EQ(values_of(changed_elsewhere), (Values{{Home2Tel, u"2"}, {Email1, u"z"}}));
+}
+
+TEST(VCardEditing, LongValuesFoldBetweenCharacters) {
+    const Values title{{JobTitle, u"x" + std::u16string(100, u'語')}};
+    for (const std::string_view version : {"2.1", "3.0"}) {
+        const std::string text = edited(card_text("", version), title);
+        EXPECT_EQ(values_of(text), title);
+        EXPECT_EQ(to_utf8(from_utf8(text)), text);
+        EXPECT_THAT(text, Not(testing::ContainsRegex("[^\n]{77}")));
+    }
+}
+
+TEST(VCardEditing, APhotoIsWrittenInTheCardsOwnDialect) {
+    const std::map<std::string_view, std::string_view> lines{{"2.1", "PHOTO;ENCODING=BASE64;TYPE=PNG:iVBORw==\n\n"},
+                                                             {"3.0", "PHOTO;ENCODING=b;TYPE=PNG:iVBORw==\n"},
+                                                             {"4.0", "PHOTO:data:image/png;base64,iVBORw==\n"}};
+    for (const auto& [version, line] : lines) {
+        const std::string old = card_text("PHOTO;BASE64:QUJD\nREVG\n\nTEL:1\n", version);
+        const std::string text = with_photo(Card(old), "\x89PNG").value_or("refused");
+        EXPECT_EQ(text, card_text(std::string(line) + "TEL:1\n", version));
+        EXPECT_EQ(with_photo(Card(old), "ABCDEF"), old);
+        EXPECT_EQ(without_photo(Card(text)), card_text("TEL:1\n", version));
+    }
+}
+
+class RandomEdits : public testing::Test {
+protected:
+    std::size_t below(std::size_t limit) { return random_() % limit; }
+
+    PropertyValue any_change() {
+        static constexpr std::array kPieces{u"a", u"a", u"1", u";", u",", u"\\", u"\n", u":", u"=", u" ", u"ü", u"😀", u"n"};
+        PropertyValue change{kContactProperties[below(kContactProperties.size())]};
+        for (std::size_t count = below(4); count > 0; --count) change.text += kPieces[below(kPieces.size())];
+        return change;
+    }
+
+    void mutate(std::string& text) {
+        static constexpr std::string_view kBytes = "\r\n\n ;:=\\\",.\xC3\xFF" "A0";
+        const std::size_t at = below(text.size());
+        switch (below(4)) {
+        case 0: text[at] = kBytes[below(kBytes.size())]; break;
+        case 1: text.insert(at, 1, kBytes[below(kBytes.size())]); break;
+        case 2: text.erase(at, below(12)); break;
+        default: text.insert(at, text.substr(below(text.size()), below(40))); break;
+        }
+    }
+
+private:
+    std::mt19937 random_{2024};
+};
+
+TEST_F(RandomEdits, WhatWasWrittenAsAKindReadsBackAsThatKind) {
+    for (const std::string_view version : {"2.1", "3.0", "4.0"}) {
+        std::string text = card_text("FN:\nTEL;CELL:1\nTEL;CELL:1\nTEL:2\n", version);
+        Values expected = values_of(text);
+        for (int step = 0; step < 300; ++step) {
+            const PropertyValue change = any_change();
+            std::erase_if(expected, [&](const PropertyValue& value) { return value.id == change.id; });
+            if (!change.text.empty()) expected.push_back(change);
+            text = edited(text, {change});
+            ASSERT_THAT(values_of(text), testing::UnorderedElementsAreArray(expected)) << text;
+        }
+    }
+}
+
+TEST_F(RandomEdits, NoMutatedCardIsMisreadOrDamaged) {
+    for (const std::string& original : test::peculiar_cards()) {
+        for (int round = 0; round < 500; ++round) {
+            std::string text = original;
+            for (std::size_t count = below(5); count > 0; --count) mutate(text);
+            const PropertyValue change = any_change();
+            ASSERT_EQ(test::fault_of_edit(text, change), std::nullopt) << testing::PrintToString(std::pair(text, change));
+        }
+    }
+}
+
+} // namespace
+} // namespace kivrel::platform::vcard
