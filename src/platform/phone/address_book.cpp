@@ -3,15 +3,12 @@
 #include <mutex>
 #include <thread>
 
-#include <QUuid>
-
+#include "platform/phone/book/card_writer.h"
 #include "platform/phone/book/catalog.h"
 #include "platform/phone/book/folder_watcher.h"
 #include "platform/phone/vcard/editing.h"
 #include "platform/phone/vcard/layout.h"
 #include "platform/phone/vcard/photo.h"
-#include "platform/system/clock.h"
-#include "platform/system/failure.h"
 #include "platform/system/files.h"
 #include "platform/system/settings.h"
 
@@ -19,11 +16,11 @@ namespace kivrel::platform {
 
 class AddressBook::Impl {
 public:
-    /// A card's new text, or nothing when it cannot be changed so.
-    using Edit = std::function<std::optional<std::string>(const vcard::Card&)>;
-
     Impl(std::filesystem::path folder, std::filesystem::path id_file)
-        : folder_(std::move(folder)), id_file_(std::move(id_file)), catalog_(folder_, ids_, handler_) {}
+        : folder_(std::move(folder)),
+          id_file_(std::move(id_file)),
+          catalog_(folder_, ids_, handler_),
+          writer_(folder_, catalog_) {}
 
     ~Impl() {
         stop_watching();
@@ -36,8 +33,9 @@ public:
         const std::scoped_lock lock(mutex_);
         handler_ = std::move(handler);
         if (catalog_.is_filled()) catalog_.compare_all();
-        if (watcher.is_working()) watching_ = std::thread([this, &watcher] { follow(watcher); });
-        return watcher.is_working();
+        if (!watcher.is_working()) return false;
+        watching_ = std::thread([this, &watcher] { follow(watcher); });
+        return true;
     }
 
     std::vector<ContactItem> load() {
@@ -50,37 +48,23 @@ public:
 
     std::optional<std::string> text_of(ItemId id) {
         const auto lock = open();
-        std::optional<Catalog::StoredCard> card = catalog_.fetch(id);
+        std::optional<StoredCard> card = catalog_.fetch(id);
         return card ? std::optional(std::move(card->text)) : std::nullopt;
     }
 
-    std::optional<ItemId> create(const Edit& edit) {
+    std::optional<ItemId> create(const CardWriter::Edit& edit) {
         const auto lock = open();
-        const std::string uid = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
-        Catalog::StoredCard card{uid + ".vcf", vcard::blank_card(uid)};
-        std::error_code ignored; // The save fails then, and says why.
-        std::filesystem::create_directories(folder_, ignored);
-        if (!save(card, edit(vcard::Card(card.text)))) return std::nullopt;
-        return catalog_.note_created(card);
+        return writer_.create(edit);
     }
 
-    bool change(ItemId id, const Edit& edit) {
+    bool change(ItemId id, const CardWriter::Edit& edit) {
         const auto lock = open();
-        std::optional<Catalog::StoredCard> card = catalog_.fetch(id);
-        if (!card) return false;
-        const std::optional<std::string> edited = edit(vcard::Card(card->text));
-        if (edited == card->text) return true;
-        if (!save(*card, edited)) return false;
-        catalog_.note_changed(id, *card);
-        return true;
+        return writer_.change(id, edit);
     }
 
     bool remove(ItemId id) {
         const auto lock = open();
-        const std::optional<Catalog::StoredCard> card = catalog_.fetch(id);
-        if (!card || !discard_file(folder_ / card->name)) return false;
-        catalog_.note_deleted(id);
-        return true;
+        return writer_.remove(id);
     }
 
 private:
@@ -94,17 +78,6 @@ private:
     std::vector<ContactItem> read_all() {
         if (!catalog_.is_filled()) ids_ = ItemIds(read_id_file(id_file_));
         return catalog_.compare_all();
-    }
-
-    bool save(Catalog::StoredCard& card, const std::optional<std::string>& edited) const {
-        const std::filesystem::path file = folder_ / card.name;
-        const vcard::Card result(edited ? std::string_view(*edited) : "");
-        if (result.defect() == vcard::Defect::None) card.text = with_revision(result, utc_now());
-        if (result.defect() != vcard::Defect::None || card.text.size() > kMaxCardBytes) {
-            report_failure("cannot save", file, "the card could not be read back after this change");
-            return false;
-        }
-        return replace_file(file, card.text);
     }
 
     void follow(FolderWatcher& watcher) {
@@ -148,6 +121,7 @@ private:
     NoticeHandler handler_;
     ItemIds ids_;
     Catalog catalog_;
+    CardWriter writer_;
     std::optional<FolderWatcher> watcher_;
     std::thread watching_;
 };

@@ -156,15 +156,16 @@ std::error_code move_file(std::u16string_view from, std::u16string_view to) {
     return error;
 }
 
-bool replace_file(const fs::path& file, std::string_view bytes) {
+bool replace_file(const fs::path& file, std::string_view bytes, const std::function<bool()>& is_still_wanted) {
     std::error_code error;
     const fs::path target = fs::weakly_canonical(file, error);
     const fs::path temporary = temporary_beside(target);
     if (!error) error = write_flushed(temporary, target, bytes);
-    if (!error) fs::rename(temporary, target, error);
-    if (error) {
+    const bool proceeds = !error && (!is_still_wanted || is_still_wanted());
+    if (proceeds) fs::rename(temporary, target, error);
+    if (error || !proceeds) {
         ::unlink(temporary.c_str());
-        report_failure("cannot save", file, error);
+        if (error) report_failure("cannot save", file, error);
         return false;
     }
     flush_folder(target.parent_path());

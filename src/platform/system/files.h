@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,6 +61,10 @@ std::error_code move_file(std::u16string_view from, std::u16string_view to);
 
 /// Gives a file new contents so that a crash at any moment leaves the old ones or the new ones. The file is created
 /// when missing; it keeps its permissions, and a symbolic link keeps pointing at it. A failure is reported.
-bool replace_file(const std::filesystem::path& file, std::string_view bytes);
+///
+/// Flushing takes long enough for another program to write the file meanwhile. `is_still_wanted` is asked after it, at
+/// the last moment; when it declines, the file is left alone and the result is false.
+bool replace_file(const std::filesystem::path& file, std::string_view bytes,
+                  const std::function<bool()>& is_still_wanted = {});
 
 } // namespace kivrel::platform

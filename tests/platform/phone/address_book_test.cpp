@@ -4,6 +4,8 @@
 #include <csignal>
 
 #include "platform/phone/address_book_fixture.h"
+#include "platform/phone/book/card_writer.h"
+#include "platform/phone/vcard/editing.h"
 #include "platform/system/clock.h"
 
 namespace kivrel::platform {
@@ -49,7 +51,8 @@ TEST_F(AddressBookTest, AWriteAppliesToTheFileAsItIsNow) {
     fs::permissions(file("b.VCARD"), fs::perms(0640));
 
     EXPECT_TRUE(book->update(id, Values{{Mobile, u"2"}}));
-    EXPECT_EQ(read_file(file("b.VCARD")), card_text("UID:a\nFN:Ann\nREV:2030-01-02T00:00:00Z\nTEL:2\nBDAY:2000-01-01\n"));
+    EXPECT_EQ(read_file(file("b.VCARD")),
+              card_text("UID:a\nFN:Ann\nREV:2030-01-02T00:00:00Z\nTEL:2\nBDAY:2000-01-01\n"));
     EXPECT_EQ(fs::status(file("b.VCARD")).permissions(), fs::perms(0640));
     EXPECT_FALSE(fs::exists(file("a.vcf")));
 
@@ -57,6 +60,19 @@ TEST_F(AddressBookTest, AWriteAppliesToTheFileAsItIsNow) {
     EXPECT_FALSE(book->update(id, Values{{Mobile, u"3"}}));
     EXPECT_FALSE(book->remove(id));
     EXPECT_EQ(read_file(file("b.VCARD")), card_text("UID:b\nFN:Bob\n"));
+}
+
+TEST_F(AddressBookTest, AnotherProgramsWriteDuringOursIsNotLost) {
+    put("a.vcf", "UID:a\n");
+    ItemIds ids;
+    const NoticeHandler nobody;
+    Catalog catalog(home.contacts(), ids, nobody);
+    const ItemId id = catalog.compare_all().at(0).id;
+    EXPECT_TRUE(CardWriter(home.contacts(), catalog).change(id, [&](const vcard::Card& card) {
+        put("a.vcf", "UID:a\nNOTE:theirs\n");
+        return with_values(card, Values{{JobTitle, u"ours"}});
+    }));
+    EXPECT_EQ(read_file(file("a.vcf")), card_text("UID:a\nNOTE:theirs\nTITLE:ours\n"));
 }
 
 TEST_F(AddressBookTest, ASaveThatChangesNothingWritesNothing) {

@@ -86,14 +86,23 @@ TEST_F(ItemNoticeTest, EveryWayOfRewritingACardIsOneChange) {
     const std::vector<std::function<void(const std::string&)>> rewrites{
         [&](const std::string& text) { write_file(file("a.vcf"), text); },
         [&](const std::string&) { fs::rename(finished, file("a.vcf")); },
-        [&](const std::string&) { fs::remove(file("a.vcf")); fs::create_hard_link(finished, file("a.vcf")); },
-        [&](const std::string& text) { fs::rename(file("a.vcf"), file("a.vcf~")); write_file(file("a.vcf"), text); },
+        [&](const std::string&) {
+            fs::remove(file("a.vcf"));
+            fs::create_hard_link(finished, file("a.vcf"));
+        },
+        [&](const std::string& text) {
+            fs::rename(file("a.vcf"), file("a.vcf~"));
+            write_file(file("a.vcf"), text);
+        },
         [&](const std::string& text) {
             write_file(file("a.vcf"), text.substr(0, 20));
             EXPECT_THAT(rest(), IsEmpty());
             std::ofstream(file("a.vcf"), std::ios::app) << text.substr(20);
         },
-        [&](const std::string& text) { fs::remove(file("a.vcf")); write_file(file("b.vcf"), text); },
+        [&](const std::string& text) {
+            fs::remove(file("a.vcf"));
+            write_file(file("b.vcf"), text);
+        },
     };
     for (std::size_t i = 0; i < rewrites.size(); ++i) {
         const std::string text = card_text("UID:a\nFN:Ann\nTEL:" + std::to_string(i) + "\n");

@@ -62,7 +62,9 @@ TEST(VCardEditing, AFieldChangesItsOwnLineAndNoOther) {
 
 TEST(VCardEditing, ANameKeepsItsOtherPartsAndFnFollows) {
     expect_edits({
-        {"N;LANGUAGE=en:Doe;John;Q,R;Dr.;\nFN:J\n", {{FirstName, u"Jo;"}}, "N;LANGUAGE=en:Doe;Jo\\;;Q,R;Dr.;\nFN:Dr. Jo\\; Q\\,R Doe\n"},
+        {"N;LANGUAGE=en:Doe;John;Q,R;Dr.;\nFN:J\n",
+         {{FirstName, u"Jo;"}},
+         "N;LANGUAGE=en:Doe;Jo\\;;Q,R;Dr.;\nFN:Dr. Jo\\; Q\\,R Doe\n"},
         {"N;CHARSET=ISO-8859-1:M\xFC;A\n",
          {{FirstName, u"Я"}},
          "N;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:M=C3=BC;=D0=AF;;;\n",
@@ -79,7 +81,8 @@ TEST(VCardEditing, ANameKeepsItsOtherPartsAndFnFollows) {
 }
 
 TEST(VCardEditing, DeletingAValueLeavesTheOthersTheirKindsAndTheirBytes) {
-    const std::string text = edited(card_text("EMAIL:a\nEMAIL:b\nTEL;CELL:1\nTEL;CELL:2\n"), {{Email1, u""}, {Mobile, u""}});
+    const std::string text =
+        edited(card_text("EMAIL:a\nEMAIL:b\nTEL;CELL:1\nTEL;CELL:2\n"), {{Email1, u""}, {Mobile, u""}});
     EXPECT_EQ(values_of(text), (Values{{Home2Tel, u"2"}, {Email2, u"b"}}));
     EXPECT_THAT(text, StartsWith("BEGIN:VCARD\nVERSION:3.0\nEMAIL:b\nTEL;CELL:2\nX-QUILLBOOK-KINDS:"));
     EXPECT_EQ(edited(text, {{Email1, u"c"}, {Home2Tel, u""}}), card_text("EMAIL:c\nEMAIL:b\n"));
@@ -117,14 +120,17 @@ protected:
     std::size_t below(std::size_t limit) { return random_() % limit; }
 
     PropertyValue any_change() {
-        static constexpr std::array kPieces{u"a", u"a", u"1", u";", u",", u"\\", u"\n", u":", u"=", u" ", u"ü", u"😀", u"n"};
+        static constexpr std::array kPieces{u"a", u"a", u"1", u";", u",", u"\\", u"\n",
+                                            u":", u"=", u" ", u"ü", u"😀", u"n"};
         PropertyValue change{kContactProperties[below(kContactProperties.size())]};
         for (std::size_t count = below(4); count > 0; --count) change.text += kPieces[below(kPieces.size())];
         return change;
     }
 
     void mutate(std::string& text) {
-        static constexpr std::string_view kBytes = "\r\n\n ;:=\\\",.\xC3\xFF" "A0";
+        static constexpr std::string_view kBytes =
+            "\r\n\n ;:=\\\",.\xC3\xFF"
+            "A0";
         const std::size_t at = below(text.size());
         switch (below(4)) {
         case 0: text[at] = kBytes[below(kBytes.size())]; break;
@@ -158,7 +164,8 @@ TEST_F(RandomEdits, NoMutatedCardIsMisreadOrDamaged) {
             std::string text = original;
             for (std::size_t count = below(5); count > 0; --count) mutate(text);
             const PropertyValue change = any_change();
-            ASSERT_EQ(test::fault_of_edit(text, change), std::nullopt) << testing::PrintToString(std::pair(text, change));
+            ASSERT_EQ(test::fault_of_edit(text, change), std::nullopt)
+                << testing::PrintToString(std::pair(text, change));
         }
     }
 }

@@ -80,7 +80,8 @@ TEST(VCardReading, NumbersAndAddressesFindTheirKinds) {
 TEST(VCardReading, OnlyInlinePhotosAreRead) {
     for (const std::string_view lines :
          {"PHOTO;ENCODING=b;TYPE=JPEG:QU\n JDREVG\n", "PHOTO;JPEG;BASE64:\nQUJD\nREVG\n\nTEL:1\n",
-          "PHOTO:https://x/a.png\nPHOTO:data:image/png;base64,QUJD\n REVG\n", "PHOTO:data:image/png;base64\\,QUJDREVG\n"}) {
+          "PHOTO:https://x/a.png\nPHOTO:data:image/png;base64,QUJD\n REVG\n",
+          "PHOTO:data:image/png;base64\\,QUJDREVG\n"}) {
         EXPECT_EQ(photo_of(Card(card_text(lines))), "ABCDEF") << lines;
     }
     EXPECT_EQ(photo_of(Card(card_text("PHOTO;VALUE=uri:file:///etc/passwd\n"))), std::nullopt);

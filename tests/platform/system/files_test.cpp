@@ -87,6 +87,14 @@ TEST_F(Files, ReplacingKeepsPermissionsAndLinks) {
     EXPECT_EQ(fs::status(file).permissions(), fs::perms(0640));
 }
 
+TEST_F(Files, AReplacementThatIsNoLongerWantedLeavesTheOldFileAndNothingElse) {
+    const fs::path file = home.root() / "folder/card";
+    test::write_file(file, "old");
+    EXPECT_FALSE(replace_file(file, "new", [] { return false; }));
+    EXPECT_EQ(test::read_file(file), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), {}), 1);
+}
+
 TEST_F(Files, ReplacingOnAFullDiskLeavesTheOldFileAndNothingElse) {
     const fs::path file = home.root() / "full/card";
     test::write_file(file, "old");

@@ -106,7 +106,7 @@ std::optional<Catalog::TimePoint> Catalog::expire_missing() {
     return next;
 }
 
-std::optional<Catalog::StoredCard> Catalog::fetch(ItemId id) {
+std::optional<StoredCard> Catalog::fetch(ItemId id) {
     for (int attempt = 0; attempt < kFetchAttempts && listings_.contains(id); ++attempt) {
         if (!listings_.at(id).name) compare_all();
         const Listing listing = listings_.at(id);

@@ -13,16 +13,17 @@
 
 namespace kivrel::platform {
 
+struct StoredCard {
+    /// Of its file.
+    std::string name;
+    std::string text;
+};
+
 /// Which contacts the folder holds and in which files. Notices come from comparing that with the files, never straight
 /// from what the system says happened, so each change is told once however it was made. One thread at a time.
 class Catalog {
 public:
     using TimePoint = std::chrono::steady_clock::time_point;
-
-    struct StoredCard {
-        std::string name;
-        std::string text;
-    };
 
     /// `ids` and `handler` must outlive the catalog. The handler may be empty.
     Catalog(std::filesystem::path folder, ItemIds& ids, const NoticeHandler& handler);

@@ -34,7 +34,6 @@ FolderWatcher::FolderWatcher(std::filesystem::path folder)
         return;
     }
     watch_folder();
-    is_working_ = folder_watch_ >= 0 || way_to_folder_.first >= 0;
 }
 
 std::optional<FolderChanges> FolderWatcher::wait(std::optional<TimePoint> deadline) {
@@ -98,6 +97,8 @@ void FolderWatcher::renew_watches(const FolderChanges& changes) {
 void FolderWatcher::watch_folder() {
     watch_way_to_folder();
     folder_watch_ = watch(folder_);
+    is_working_ = folder_watch_ >= 0 || (errno == ENOENT && way_to_folder_.first >= 0);
+    if (!is_working_) report_failure("cannot watch", folder_, last_error());
     links_by_target_.clear();
     for (const std::string& name : CardFolder(folder_).card_names(CardFolder::Entries::Links)) watch_link_target(name);
 }
@@ -122,9 +123,7 @@ void FolderWatcher::watch_link_target(const std::string& name) {
 }
 
 int FolderWatcher::watch(const std::filesystem::path& folder) const {
-    const int id = ::inotify_add_watch(inotify_.get(), folder.c_str(), kEvents);
-    if (id < 0 && errno != ENOENT && errno != ENOTDIR) report_failure("cannot watch", folder, last_error());
-    return id;
+    return ::inotify_add_watch(inotify_.get(), folder.c_str(), kEvents);
 }
 
 } // namespace kivrel::platform

@@ -30,7 +30,7 @@ public:
     /// Collects changes from now on. The folder need not exist.
     explicit FolderWatcher(std::filesystem::path folder);
 
-    /// False, and reported, when the system has no watch to spare.
+    /// False, and reported, when the folder cannot be watched.
     bool is_working() const { return is_working_; }
 
     /// Waits for changes, and then briefly for more, so that the steps of one save are seen together. At the deadline

@@ -1,7 +1,6 @@
 #include "platform/phone/vcard/card.h"
 
 #include "platform/phone/vcard/ascii.h"
-#include "platform/phone/vcard/codecs.h"
 
 namespace kivrel::platform::vcard {
 namespace {
@@ -96,12 +95,6 @@ Version Card::version() const {
     const std::string_view number = line ? trimmed(line->value) : "";
     if (number.starts_with('2')) return Version::V21;
     return number.starts_with('4') ? Version::V40 : Version::V30;
-}
-
-std::string_view Card::line_end() const {
-    const ContentLine& begin = lines_.front();
-    const std::string_view rest = begin.raw.substr(begin.value.data() + begin.value.size() - begin.raw.data());
-    return rest.substr(0, line_end_size(rest));
 }
 
 const ContentLine* Card::find(Tag tag) const {

@@ -27,7 +27,7 @@ public:
 
     std::string_view text() const { return text_; }
     Version version() const;
-    std::string_view line_end() const;
+    std::string_view line_end() const { return lines_.front().line_end(); }
 
     /// From BEGIN to END, without the lines of a card nested in an AGENT.
     const std::vector<ContentLine>& lines() const { return lines_; }

@@ -20,7 +20,7 @@ std::optional<std::string> convert(std::string_view bytes, const char* charset) 
     iconv_t converter = iconv_open(kUtf8.data(), charset);
     if (reinterpret_cast<std::intptr_t>(converter) == -1) return std::nullopt;
 
-    constexpr std::size_t kGreatestGrowth = 12;
+    constexpr std::size_t kGreatestGrowth = 4;
     std::string text(bytes.size() * kGreatestGrowth, '\0');
     char* in = const_cast<char*>(bytes.data());
     char* out = text.data();

@@ -72,6 +72,9 @@ struct ContentLine {
 
     std::string_view group() const;
 
+    /// What follows the value. Only for a line that has one.
+    std::string_view line_end() const { return {value.data() + value.size(), raw.data() + raw.size()}; }
+
     /// Whether its value would run on into a line that came after it.
     bool ends_in_soft_break() const { return encoding == Encoding::QuotedPrintable && value.ends_with('='); }
 };

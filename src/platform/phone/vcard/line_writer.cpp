@@ -86,10 +86,11 @@ std::string LineWriter::rewritten(const ContentLine& line, std::string_view esca
     if (is_quoted && line.encoding != encoding) head += ";ENCODING=QUOTED-PRINTABLE";
     head += ':';
 
-    if (is_quoted) return (head + encode_quoted_printable(escaped, head.size(), line_end_)).append(line_end_);
+    const std::string_view line_end = line.raw.empty() ? line_end_ : line.line_end();
+    if (is_quoted) return (head + encode_quoted_printable(escaped, head.size(), line_end)).append(line_end);
     head += escaped;
     // Readers of version 2.1 disagree on whether a fold leaves a blank behind.
-    return (is_old ? head : fold(head, line_end_)).append(line_end_);
+    return (is_old ? head : fold(head, line_end)).append(line_end);
 }
 
 std::string LineWriter::photo_line(std::string_view bytes) const {
