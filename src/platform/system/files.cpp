@@ -1,6 +1,7 @@
 #include "platform/system/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -23,7 +24,7 @@ constexpr mode_t kNewFileMode = 0666; // before the umask
 int open_flags(OpenMode mode) {
     switch (mode) {
     case OpenMode::Read: return O_RDONLY;
-    case OpenMode::Create: return O_WRONLY | O_CREAT | O_TRUNC;
+    case OpenMode::Create: 
     case OpenMode::Append: return O_WRONLY | O_CREAT;
     case OpenMode::ReadWrite: return O_RDWR | O_CREAT;
     }
@@ -89,6 +90,8 @@ DeviceFile::DeviceFile(std::u16string_view device_path, OpenMode mode) {
     if (!file) report_failure("cannot open", *path, last_error());
     struct stat status {};
     if (!file || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return;
+    if (mode != OpenMode::Read && ::flock(file.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return;
+    if (mode == OpenMode::Create && ::ftruncate(file.get(), 0) != 0) return;
     descriptor_ = std::move(file);
     if (mode == OpenMode::Append) seek(status.st_size);
 }

@@ -21,7 +21,8 @@ enum class OpenMode {
     ReadWrite, ///< created when missing
 };
 
-/// A regular file named by its device path. While it is closed, every operation fails.
+/// A regular file named by its device path. While it is closed, every operation fails. A file has one writer at a
+/// time: a second one stays closed, so a second start cannot empty the running copy's log.
 class DeviceFile {
 public:
     DeviceFile() = default;

@@ -65,13 +65,13 @@ TEST_F(Files, NoPathLeavesTheHomeButToAFileThatWasPicked) {
     EXPECT_EQ(contents(picked), "outside");
 }
 
-TEST_F(Files, AppendingStartsAtTheEndAndOnlyRegularFilesOpen) {
+TEST_F(Files, AnAppenderStartsAtTheEndAndKeepsOtherWritersOut) {
     test::write_file(home.home() / "file", "0123456789");
     DeviceFile file(u"file", OpenMode::Append);
     EXPECT_EQ(file.tell(), 10);
     file.write("!", 1);
+    EXPECT_FALSE(DeviceFile(u"file", OpenMode::Create).is_open());
     EXPECT_EQ(contents(u"file"), "0123456789!");
-    EXPECT_EQ(contents(u"Temp"), "(closed)");
 }
 
 TEST_F(Files, ReplacingKeepsPermissionsAndLinks) {

@@ -24,6 +24,12 @@ MainForm::MainForm(Properties& bundle, SkinCheck check_skin)
     get_log() << "MainForm() = " << stopwatch.elapsed() << "\n";
 }
 
+void MainForm::show() {
+    on_resolution_changed();
+    tabs_.update_missed_calls(); // a desktop need not activate a new window
+    push();
+}
+
 void MainForm::on_resolution_changed() {
     Application& application = *Application::instance();
     application.use_direct_display(application.get_screen_info().orientation);

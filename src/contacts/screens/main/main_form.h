@@ -23,7 +23,8 @@ public:
     /// The Document must exist. `check_skin` is what a skin chosen from the menu has to pass.
     MainForm(Properties& bundle, SkinCheck check_skin);
 
-    using Screen::push;
+    /// Takes the screen, at the hand-over.
+    void show();
 
     /// "contacts", "favorites" or "recents" selects that tab; "open:" and a number opens its contact, or offers to
     /// add the number to one.

@@ -82,8 +82,7 @@ void Splash::yield_to_loader() const {
 void Splash::hand_over() {
     log_mark(" WinMain 10");
     if (main_form_) {
-        main_form_->on_resolution_changed();
-        main_form_->push();
+        main_form_->show();
         if (!command_line_.empty()) main_form_->on_command(command_line_);
     }
     pop();
