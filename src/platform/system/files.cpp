@@ -24,7 +24,7 @@ constexpr mode_t kNewFileMode = 0666; // before the umask
 int open_flags(OpenMode mode) {
     switch (mode) {
     case OpenMode::Read: return O_RDONLY;
-    case OpenMode::Create: 
+    case OpenMode::Create:
     case OpenMode::Append: return O_WRONLY | O_CREAT;
     case OpenMode::ReadWrite: return O_RDWR | O_CREAT;
     }

@@ -15,8 +15,10 @@ struct Card : Scenario {
 
     /// The card's rows: H for the head, F for a field, = and - for the separators and B for the buttons.
     std::string rows() const {
-        const std::map<std::string, char> letters{{"ContactHead", 'H'},      {"ContactFieldElement", 'F'},
-                                                  {"SeparatorElement", '-'}, {"GroupSeparatorElement", '='},
+        const std::map<std::string, char> letters{{"ContactHead", 'H'},
+                                                  {"ContactFieldElement", 'F'},
+                                                  {"SeparatorElement", '-'},
+                                                  {"GroupSeparatorElement", '='},
                                                   {"ContactFieldButtons", 'B'}};
         std::string rows;
         for (const Sight& sight : sights()) {

@@ -34,11 +34,16 @@ TEST_F(MainScreen, TheRulerShowsItsLetterAndJumpsThereOnRelease) {
 
 TEST_F(MainScreen, KeysAloneReachEveryTabAndACard) {
     start();
-    for (const auto& [pressed, shown] : {std::pair{KeyCode::Right, "No favourites"}, {KeyCode::Right, "No recent calls"},
-                                         {KeyCode::Right, "No recent calls"}, {KeyCode::Left, "No favourites"},
-                                         {KeyCode::Left, "Chen Mei"}, {KeyCode::Left, "Chen Mei"},
-                                         {KeyCode::Down, "Chen Mei"}, {KeyCode::Enter, "Edit"},
-                                         {KeyCode::Backspace, "Chen Mei"}, {KeyCode::SoftRight, "New contact"},
+    for (const auto& [pressed, shown] : {std::pair{KeyCode::Right, "No favourites"},
+                                         {KeyCode::Right, "No recent calls"},
+                                         {KeyCode::Right, "No recent calls"},
+                                         {KeyCode::Left, "No favourites"},
+                                         {KeyCode::Left, "Chen Mei"},
+                                         {KeyCode::Left, "Chen Mei"},
+                                         {KeyCode::Down, "Chen Mei"},
+                                         {KeyCode::Enter, "Edit"},
+                                         {KeyCode::Backspace, "Chen Mei"},
+                                         {KeyCode::SoftRight, "New contact"},
                                          {KeyCode::Backspace, "Chen Mei"}}) {
         key(pressed);
         ASSERT_TRUE(has(shown)) << shown << " is not in " << texts();

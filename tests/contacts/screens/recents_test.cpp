@@ -16,7 +16,8 @@ TEST_F(Recents, CallsOfOneDayNumberAndKindShareARowThatRisesWithEach) {
     add_call("0705550123", Outgoing, 40min);
     add_call(kStranger, Missed, 30min);
     start(u"recents");
-    EXPECT_THAT(texts(), testing::StartsWith("|+15550199| (2)|11:30|00:00|Anna Berg|11:20|Mobile|00:20|+15550199|04 March|"));
+    EXPECT_THAT(texts(),
+                testing::StartsWith("|+15550199| (2)|11:30|00:00|Anna Berg|11:20|Mobile|00:20|+15550199|04 March|"));
 
     add_call("0705550123", Outgoing, 20min);
     add_call("0705550123", Outgoing, 10min);

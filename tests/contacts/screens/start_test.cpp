@@ -73,7 +73,8 @@ TEST_F(Start, FailsWithoutAMainSkin) {
 }
 
 TEST_F(Start, ASkinThatLacksAnythingIsPassedOverAndCannotBeChosen) {
-    for (const auto* id : {u"ContactFieldButtons", u"confirm_remove", u"firstlast", u"MenuElementRed", u"ruler_table"}) {
+    for (const auto* id :
+         {u"ContactFieldButtons", u"confirm_remove", u"firstlast", u"MenuElementRed", u"ruler_table"}) {
         add_skin("dark", skin_without("dark", id));
         reg_set_string(kSettings, u"Skin", u"dark");
         enable_log();

@@ -66,7 +66,8 @@ void MainForm::on_field_kind_chosen(const ContactEntry* contact, ContactFieldKin
 }
 
 void MainForm::open_number(std::u16string_view number) {
-    if (const ContactEntry* contact = Document::instance()->find_contact_by_number(number)) return open_contact(*contact);
+    if (const ContactEntry* contact = Document::instance()->find_contact_by_number(number))
+        return open_contact(*contact);
     if (number.empty()) return new_contact();
     pending_number_ = number;
     menu_.show(u"NewOrUpdateContact");

@@ -76,7 +76,8 @@ void Splash::animate(double dt) {
 }
 
 void Splash::yield_to_loader() const {
-    for (auto rested = 0ms; rested < kRestPerFrame && is_running(); rested += kRestSlice) platform::sleep_for(kRestSlice);
+    for (auto rested = 0ms; rested < kRestPerFrame && is_running(); rested += kRestSlice)
+        platform::sleep_for(kRestSlice);
 }
 
 void Splash::hand_over() {
