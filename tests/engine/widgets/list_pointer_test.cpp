@@ -64,10 +64,8 @@ TEST(ListPointer, AnInterruptedPressClicksNothing) {
 
 TEST(ListPointer, AClickMayDoAnythingToTheListAndRunFramesMeanwhile) {
     const std::vector<std::function<void(ListRig&)>> deeds{
-        [](ListRig& rig) { rig.reset(); },
-        [](ListRig& rig) { rig.reload(); },
-        [](ListRig& rig) { rig.remove(1); },
-        [](ListRig& rig) { rig.list().refresh_all(); },
+        [](ListRig& rig) { rig.reset(); },     [](ListRig& rig) { rig.reload(); },
+        [](ListRig& rig) { rig.remove(1); },   [](ListRig& rig) { rig.list().refresh_all(); },
         [](ListRig& rig) { rig.release(50); },
     };
     for (const auto& deed : deeds) {

@@ -53,7 +53,8 @@ public:
                 <button id="button" anchor_x="MAX_SIDE" design_size="40,0" bind_key="Right"/>
             </node>
             <node name="Screen">
-                <vlist id="list" highlight="bar" )" + attributes + R"(><color color="#0000ff"/></vlist>
+                <vlist id="list" highlight="bar" )" +
+                                  attributes + R"(><color color="#0000ff"/></vlist>
             </node>)");
         for (int i = 0; i < count; ++i) items.push_back({next_id_++});
         reload();

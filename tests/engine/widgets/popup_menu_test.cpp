@@ -5,13 +5,7 @@
 #include <functional>
 #include <map>
 
-#include "engine/scene/properties.h"
-#include "engine/scene/skin_error.h"
-#include "engine/widgets/standard_kinds.h"
-#include "support/gui.h"
-#include "support/recording_stage.h"
-#include "support/scratch_home.h"
-#include "support/test_skin.h"
+#include "support/scene_test.h"
 
 namespace kivrel::test {
 namespace {
@@ -42,13 +36,12 @@ constexpr std::string_view kSkin = R"(
     </node>
     <node name="WrongKinds"><node id="panel"/><node id="vlist"/></node>)";
 
-class PopupMenuTest : public testing::Test, public MenuProvider {
+class PopupMenuTest : public SceneTest, public MenuProvider {
 protected:
     PopupMenuTest() {
-        start_gui();
-        load_test_skin(skin_, kSkin);
-        load_test_language(skin_, "Main=Main menu\nSort=Order\n");
-        menu_.emplace(skin_, *this, u"Menu", u"Row");
+        load_test_skin(skin, kSkin);
+        load_test_language(skin, "Main=Main menu\nSort=Order\n");
+        menu_.emplace(skin, *this, u"Menu", u"Row");
     }
 
     std::vector<MenuItem> get_items(std::u16string_view id, std::u16string_view title) override {
@@ -65,7 +58,7 @@ protected:
 
     void settle() {
         for (int i = 0; i < 20; ++i) {
-            stage_.fit_to_client_area(*menu_);
+            stage.fit_to_client_area(*menu_);
             menu_->update(0.1);
             menu_->draw(surface_, {});
         }
@@ -79,7 +72,7 @@ protected:
         for (const bool down : {true, false}) menu_->on_key({key, down});
     }
 
-    bool is_open() const { return !stage_.stack.empty(); }
+    bool is_open() const { return !stage.stack.empty(); }
     bool sliding() const { return menu_->find_child(u"panel")->visibility_transition()->running(); }
     std::u16string caption() const { return dynamic_cast<TextElement&>(*menu_->find_child(u"caption")).text(); }
     Pixel pixel(int row, int x) const { return surface_.target()->row(row * 40 + 20)[x]; }
@@ -88,11 +81,7 @@ protected:
         return {surface_.target()->row(row * 40), surface_.target()->row(row * 40 + 40)};
     }
 
-    ScratchHome home_;
-    StandardKinds kinds_;
-    RecordingStage stage_;
-    Properties skin_;
-    RenderSurface surface_{stage_.size};
+    RenderSurface surface_{stage.size};
     std::optional<PopupMenu> menu_;
     std::vector<std::u16string> requests_;
     std::function<void()> in_request_;
@@ -108,14 +97,14 @@ protected:
 
 TEST_F(PopupMenuTest, ASubmenuTakesTheMenusPlaceAndACommandClosesIt) {
     open();
-    EXPECT_EQ(stage_.stack.at(0).layer, Layer::Overlay);
+    EXPECT_EQ(stage.stack.at(0).layer, Layer::Overlay);
     EXPECT_EQ(caption(), u"Main menu");
 
     tap_row(1);
     EXPECT_EQ(caption(), u"Order");
     EXPECT_TRUE(sliding());
     EXPECT_EQ(menu_->find_child(u"panel")->height(), 80);
-    EXPECT_EQ(stage_.stack.size(), 1U);
+    EXPECT_EQ(stage.stack.size(), 1U);
     settle();
     tap_row(1);
     EXPECT_THAT(requests_, ElementsAre(u"Sort|Order", u"Last|Last"));
@@ -183,9 +172,9 @@ TEST_F(PopupMenuTest, AChoiceMayReloadTheSkinAndTheLanguage) {
     menus_[u"Help"] = menus_[u"Main"];
     open();
     in_request_ = [this] {
-        load_test_skin(skin_, kSkin);
-        load_test_language(skin_, "Sort=Ordnung\n");
-        skin_.send_reload_skin();
+        load_test_skin(skin, kSkin);
+        load_test_language(skin, "Sort=Ordnung\n");
+        skin.send_reload_skin();
         settle();
     };
     tap_row(0, 40);
@@ -197,7 +186,7 @@ TEST_F(PopupMenuTest, AChoiceMayReloadTheSkinAndTheLanguage) {
 
 TEST_F(PopupMenuTest, AnUnfitSkinIsReported) {
     for (const char16_t* node : {u"Absent", u"Row", u"WrongKinds"}) {
-        EXPECT_THROW(PopupMenu(skin_, *this, node, u"Row"), NodeNotFound);
+        EXPECT_THROW(PopupMenu(skin, *this, node, u"Row"), NodeNotFound);
     }
     menus_[u"Main"] = {{.id = u"New", .enabled = false}};
     EXPECT_THROW(open(), NodeNotFoundInSkin);
