@@ -54,7 +54,7 @@ private:
     void open_number(std::u16string_view number);
     void open_contact(const ContactEntry& entry);
     void new_contact();
-    void create_and_edit(ContactEntry entry);
+    void create_and_edit(std::vector<ContactField> fields);
     void close_screens_above();
 
     KeyboardContainer& dial_pad() { return search_.dial_pad(); }

@@ -61,7 +61,7 @@ void MainForm::on_field_kind_chosen(const ContactEntry* contact, ContactFieldKin
     if (contact) {
         Document::instance()->store().update_field(contact->record.oid, field);
     } else {
-        create_and_edit({.record = {.fields = {field}}});
+        create_and_edit({field});
     }
 }
 
@@ -84,7 +84,9 @@ void MainForm::new_contact() {
     create_and_edit({});
 }
 
-void MainForm::create_and_edit(ContactEntry entry) {
+void MainForm::create_and_edit(std::vector<ContactField> fields) {
+    ContactEntry entry;
+    entry.record.fields = std::move(fields);
     if (Document::instance()->store().add_contact(entry.record)) card_.set_contact(entry, CardMode::Edit);
 }
 
