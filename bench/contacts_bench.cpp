@@ -89,8 +89,9 @@ void apply_notices(benchmark::State& state) {
     phone.add_calls(1'000);
     Document document;
     document.load();
-    std::vector<std::uint32_t> oids;
-    for (int i = 0; i < 1'000; ++i) oids.push_back(document.sorted()[i * state.range(0) / 1'000]->record.oid);
+    std::array<std::uint32_t, 1'000> oids{};
+    const std::size_t spacing = document.sorted().size() / oids.size();
+    for (std::size_t i = 0; i < oids.size(); ++i) oids[i] = document.sorted()[i * spacing]->record.oid;
     for (auto _ : state) {
         for (const auto notice : {platform::ItemNotice::DeletedRemote, platform::ItemNotice::CreatedRemote}) {
             for (const auto oid : oids) document.store().on_window_message({static_cast<std::uint32_t>(notice), oid});

@@ -1,10 +1,6 @@
-#include <QApplication>
-#include <QDialog>
-#include <QLineEdit>
-#include <QTimer>
-
 #include "contacts/model/document_fixture.h"
 #include "contacts/model/test_contacts.h"
+#include "support/driver.h"
 #include "support/phone_data.h"
 
 namespace kivrel::contacts {
@@ -20,22 +16,6 @@ using testing::SizeIs;
 class ContactManagerTest : public DocumentFixture {
 protected:
     ContactRecord read(int oid) { return store().read_contact(oid).value(); }
-
-    /// Opens the system's dialog, types behind the text "Anna", and closes it. Returns the number of its lines.
-    qsizetype type_in_dialog(int oid, ContactDialog mode, QDialog::DialogCode choice) {
-        qsizetype line_count = 0;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            const auto lines = dialog->findChildren<QLineEdit*>();
-            line_count = lines.size();
-            lines.front()->end(false);
-            lines.front()->insert(QStringLiteral("bel"));
-            store().update_field(oid, {Mobile, u"changed meanwhile"});
-            dialog->done(choice);
-        });
-        store().show_contact(oid, mode);
-        return line_count;
-    }
 };
 
 TEST_F(ContactManagerTest, EveryKindReadsBackInCardOrder) {
@@ -96,13 +76,21 @@ TEST_F(ContactManagerTest, LoadingSkipsUnreadableCardsAndReportsItsProgress) {
 
 TEST_F(ContactManagerTest, TheSystemDialogWritesOnlyWhatWasEditedAndSaved) {
     const int oid = add(person(u"Anna", u"", u"", {{Mobile, u"111"}}));
-    EXPECT_EQ(type_in_dialog(oid, ContactDialog::Edit, QDialog::Accepted), 26);
-    EXPECT_EQ(read(oid).first_name, u"Annabel");
-    EXPECT_THAT(read(oid).fields, ElementsAre(FieldsAre(Mobile, u"changed meanwhile")));
+    test::Driver user(clock_);
+    user.on_next_dialog([&](test::Dialog& dialog) {
+        dialog.fill(0, u"Annabel");
+        store().update_field(oid, {Mobile, u"changed meanwhile"});
+        dialog.accept();
+    });
+    store().show_contact(oid, ContactDialog::Edit);
 
-    type_in_dialog(oid, ContactDialog::Edit, QDialog::Rejected);
-    EXPECT_EQ(type_in_dialog(oid, ContactDialog::View, QDialog::Accepted), 2);
-    EXPECT_EQ(read(oid).first_name, u"Annabel");
+    user.on_next_dialog([](test::Dialog& dialog) { dialog.fill(0, u"never saved"); });
+    store().show_contact(oid, ContactDialog::Edit);
+
+    std::vector<std::u16string> shown;
+    user.on_next_dialog([&](test::Dialog& dialog) { shown = dialog.fields(); });
+    store().show_contact(oid, ContactDialog::View);
+    EXPECT_THAT(shown, ElementsAre(u"Annabel", u"changed meanwhile"));
 }
 
 TEST_F(ContactManagerTest, TestContactsCanBeErasedApartFromRealOnes) {

@@ -75,6 +75,7 @@ protected:
     }
 
     test::ScratchHome home_;
+    platform::ManualClock clock_; ///< While it stands, one dispatch empties the queue.
 
 private:
     struct Recorder : DocumentListener {
@@ -83,7 +84,6 @@ private:
         Hints hints;
     };
 
-    platform::ManualClock clock_; ///< While it stands, one dispatch empties the queue.
     std::optional<platform::MessageQueue> queue_;
     std::optional<platform::MessagePort> window_;
     std::optional<Document> document_;

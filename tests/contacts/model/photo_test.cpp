@@ -2,20 +2,16 @@
 
 #include <gmock/gmock.h>
 
-#include <QApplication>
 #include <QBuffer>
-#include <QDialog>
 #include <QImage>
 #include <QImageWriter>
-#include <QLineEdit>
 #include <QPainter>
-#include <QTimer>
 
 #include "contacts/model/document.h"
 #include "engine/render/pixel_op.h"
 #include "engine/render/render_surface.h"
 #include "host/application.h"
-#include "support/gui.h"
+#include "support/driver.h"
 #include "support/scratch_home.h"
 
 namespace kivrel::contacts {
@@ -94,28 +90,24 @@ TEST(DecodePhoto, WhatCannotBeShownInBoundedMemoryIsTheEmptyPicture) {
 
 class ChoosePhotoTest : public testing::Test {
 protected:
-    ChoosePhotoTest() {
-        test::start_gui();
-        application_.emplace(u"Quillbook");
-        document_.store().add_contact(contact_);
-    }
+    ChoosePhotoTest() { document_.store().add_contact(contact_); }
 
     /// Picks a file with those bytes in the chooser, or cancels it.
     void choose(const std::optional<std::string>& bytes) {
         const std::filesystem::path file = home_.root() / "chosen photo.png";
-        test::write_file(file, bytes.value_or(""));
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            dialog->findChild<QLineEdit*>()->setText(QString::fromStdString(file));
-            bytes ? dialog->accept() : dialog->reject();
-        });
+        if (bytes) {
+            test::write_file(file, *bytes);
+            user_.on_next_dialog([&](test::Dialog& dialog) { dialog.choose_file(file); });
+        }
         document_.store().set_picture(contact_.oid);
     }
 
     Picture photo() { return document_.store().load_picture(contact_.oid, kBox); }
 
     test::ScratchHome home_;
-    std::optional<Application> application_;
+    platform::ManualClock clock_;
+    test::Driver user_{clock_};
+    Application application_{u"Quillbook"};
     Document document_;
     ContactRecord contact_;
 };
