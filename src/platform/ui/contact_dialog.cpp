@@ -39,6 +39,7 @@ public:
         auto* line = new QLineEdit(to_qt(row.text));
         line->setCursorPosition(0);
         form_->addRow(to_qt(row.label), line);
+        if (form_->rowCount() == 1) line->setFocus();
         return *line;
     }
 
