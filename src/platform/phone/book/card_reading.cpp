@@ -24,11 +24,10 @@ std::size_t content_hash(std::string_view text) {
 CardReading read_card(std::string_view name, std::string_view text) {
     const vcard::Card card(text);
     if (card.defect() != vcard::Defect::None) return {.defect = card.defect()};
-    std::vector<PropertyValue> values = vcard::Layout(card).values();
+    CardReading reading{.content = content_hash(text), .values = vcard::Layout(card).values()};
     const vcard::LineText uid(card.find(vcard::Tag::Uid), card.version());
-    return {.content = content_hash(text),
-            .identity = Identity::of(name, vcard::trimmed(uid.escaped()), values),
-            .values = std::move(values)};
+    reading.identity = Identity::of(name, vcard::trimmed(uid.escaped()), reading.values);
+    return reading;
 }
 
 std::vector<CardReading> read_cards(const CardFolder& folder, std::span<const std::string> names) {

@@ -30,6 +30,10 @@ Key name_of(const Identity& identity) {
     return identity.name();
 }
 
+bool is_alike(const Identity& known, const Identity& card) {
+    return known.may_be(card) && known.resembles(card);
+}
+
 Key salted(Key key, Key salt) {
     return stable_hash(std::string_view(), stable_hash(std::string_view(), key) + salt);
 }
@@ -78,8 +82,8 @@ std::vector<ItemId> ItemIds::claim(std::span<const Identity> cards) {
     static constexpr std::array kRules{
         Rule{file_of, [](Card known, Card card) { return known == card; }},
         Rule{uid_of, [](Card, Card) { return true; }, true},
-        Rule{digest_of, [](Card known, Card card) { return known.may_be(card) && known.resembles(card); }},
-        Rule{file_of, [](Card known, Card card) { return known.may_be(card) && known.resembles(card); }},
+        Rule{digest_of, is_alike},
+        Rule{file_of, is_alike},
         Rule{name_of, [](Card known, Card card) { return known.may_be(card) && known.shares_address(card); }},
     };
     Claims claims{cards, std::vector<ItemId>(cards.size())};

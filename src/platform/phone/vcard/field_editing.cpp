@@ -82,7 +82,11 @@ std::string with_field(const Card& card, const PropertyValue& value) {
         std::string raw = line ? rewritten(card, *line, value.text)
                                : writer.new_line(mapping.tag, writer.escape(value.text, mapping.tag), mapping.types);
         wanted[value.id] = layout.fingerprint(LineReader(raw).next());
-        line ? splice.replace(*line, std::move(raw)) : insert(splice, layout, value.id, std::move(raw));
+        if (line) {
+            splice.replace(*line, std::move(raw));
+        } else {
+            insert(splice, layout, value.id, std::move(raw));
+        }
     }
     std::string text = splice.result();
     if (alternatives(value.id).empty()) return text;
