@@ -97,7 +97,7 @@ void Image::draw_banded(RenderSurface& dst, Point pos, Point size, const Bands& 
     draw_rows(rows.end, kNever);
 }
 
-const SharedImage& empty_image() {
+const SharedImage& empty_image() noexcept {
     static const SharedImage image = std::make_shared<const Image>(MemorySurface({1, 1}));
     return image;
 }

@@ -40,6 +40,6 @@ private:
 using SharedImage = std::shared_ptr<const Image>;
 
 /// The 1 x 1 image of every picture that shows nothing.
-const SharedImage& empty_image();
+const SharedImage& empty_image() noexcept;
 
 } // namespace kivrel

@@ -41,9 +41,15 @@ TEST_F(ContactManagerTest, AContactWithoutAnyTextIsStillAContact) {
 TEST_F(ContactManagerTest, WritesTouchOnlyWhatTheyName) {
     const int oid = add(person(u"Anna", u"Berg", u"", {{Mobile, u"111"}, {MiddleName, u"Maria"}}));
 
-    EXPECT_TRUE(store().update_contact({oid, u"Anna", u"", u"", {}, {{MiddleName, u""}, {Unknown, u"lost"}}}));
+    ContactRecord edited = read(oid);
+    edited.last_name.clear();
+    edited.fields = {{MiddleName, u""}, {Unknown, u"lost"}};
+    EXPECT_TRUE(store().update_contact(edited));
     EXPECT_EQ(read(oid).last_name, u"");
-    EXPECT_TRUE(store().update_names({oid, u"Anne", u"", u"", {}, {{Mobile, u"stale"}}}));
+
+    edited.first_name = u"Anne";
+    edited.fields = {{Mobile, u"stale"}};
+    EXPECT_TRUE(store().update_names(edited));
     EXPECT_TRUE(store().update_field(oid, {Email2, u"a@example.org"}));
 
     EXPECT_EQ(read(oid).first_name, u"Anne");
