@@ -17,18 +17,33 @@ struct Origin {
 };
 
 constexpr Origin kOrigins[]{
-    {"Anna Nils Freja Oskar Ingrid Søren Maja", "Berg Bergström Lindqvist Nyman Ekholm Jensen Hagen Virtanen Dahl"},
-    {"Noah Ruth Oliver Grace Henry Zoe Isla", "Adams Evans Carter Quinn Turner Walsh Young Baker Fletcher Underwood"},
-    {"Lucía Mateo Inês Diego Carmen Tiago Elena", "Alonso García Ibáñez Navarro Ortega Pereira Ramos Vega Castillo"},
-    {"Mei Kenji Yuna Wei Hana Minh Jun", "Chen Ito Kim Nguyen Park Sato Tanaka Xu Yamada Zhang"},
-    {"Émile Chloé Hugo Giulia Marco Léa Jonas", "Dubois Fontaine Moreau Lambert Rossi Esposito Müller Weber Graf"},
-    {"Amara Omar Priya Tariq Leila Ravi Kofi", "Okafor Haddad Iyer Patel Rahman Mensah Diallo Farouk Joshi Singh"},
-    {"Łukasz Zofia Marek Petra Tomáš Ilona Viktor", "Nowak Wójcik Kovač Horvat Mazur Lis Szabó Urban Zając"},
-    {"Ольга Иван Дарья Пётр Мария Антон Вера", "Бондарь Коваленко Мельник Ткач Черных"},
+    {"Anna Nils Freja Oskar Ingrid Søren Maja",
+     "Berg Bergström Lindqvist Nyman Ekholm Jensen Hagen Virtanen Dahl Aalto Sandberg Holm Iversen Ulvang Falk "
+     "Engström Korhonen Lund Moberg Olsen Rask Thorsen Wikander"},
+    {"Noah Ruth Oliver Grace Henry Zoe Isla",
+     "Adams Evans Carter Quinn Turner Walsh Young Baker Fletcher Underwood Ashby Doyle Gibson Hale Irwin Jarvis "
+     "Kemp Lowell Marsh Oakley Price Rowe Sutton"},
+    {"Lucía Mateo Inês Diego Carmen Tiago Elena",
+     "Alonso García Ibáñez Navarro Ortega Pereira Ramos Vega Castillo Barros Duarte Estrada Ferreira Herrera "
+     "Jiménez Lozano Molina Quintana Serrano Torres Uribe Varela Zamora"},
+    {"Mei Kenji Yuna Wei Hana Minh Jun",
+     "Chen Ito Kim Nguyen Park Sato Tanaka Xu Yamada Zhang Aoki Choi Endo Fujita Guo Huang Jeong Lin Mori Ono Pham"
+     " Tran Wu"},
+    {"Émile Chloé Hugo Giulia Marco Léa Jonas",
+     "Dubois Fontaine Moreau Lambert Rossi Esposito Müller Weber Graf Arnaud Bianchi Conti Dietrich Faure Girard "
+     "Hoffmann Keller Leone Neumann Perrin Richter Schäfer Vidal"},
+    {"Amara Omar Priya Tariq Leila Ravi Kofi",
+     "Okafor Haddad Iyer Patel Rahman Mensah Diallo Farouk Joshi Singh Aziz Banerjee Chopra Desai Eze Gupta Khalil"
+     " Malik Nasser Qureshi Saleh Toure Yusuf"},
+    {"Łukasz Zofia Marek Petra Tomáš Ilona Viktor",
+     "Nowak Wójcik Kovač Horvat Mazur Lis Szabó Urban Zając Babić Cieślak Dudek Farkas Gajda Jurić Kaczmarek "
+     "Molnár Németh Pawlak Rusu Sikora Tóth Varga"},
+    {"Ольга Иван Дарья Пётр Мария Антон Вера",
+     "Бондарь Коваленко Мельник Ткач Черных Коваль Мороз Кравчук Белых Чумак Мищенко"},
 };
 
 constexpr const char* kCompanies[]{
-    "Northwind Sails", "Harbour Freight",  "Clínica del Sol", "Polar Labs",   "Lantern Studio", "Atelier 9",
+    "Northwind Sails", "Harbour Ferries",  "Clínica del Sol", "Polar Labs",   "Lantern Studio", "Atelier 9",
     "City Library",    "Juniper & Finch",  "Blue Door Café",  "Orbit Cycles", "Meridian Press", "Greenhill School",
     "Copperleaf",      "Riverside Dental", "Tidewater Films", "Oak & Iron",
 };
@@ -37,8 +52,11 @@ constexpr const char* kJobs[]{"Designer", "Engineer", "Editor", "Accountant", "T
 
 constexpr int kPercent = 100;
 constexpr int kDigitsOfLine = 3;
+constexpr std::size_t kLinesInRange = 1000;
+constexpr std::size_t kLineStep = 417; ///< Shares no factor with the range, so no number comes twice.
 
-QString fictional_number(const char* range, std::size_t line) {
+QString fictional_number(const char* range, std::size_t person) {
+    const std::size_t line = (person + 1) * kLineStep % kLinesInRange;
     return range + QString::number(line).rightJustified(kDigitsOfLine, '0');
 }
 
