@@ -22,7 +22,8 @@ QString on_one_line(std::u16string_view text) {
 
 QTextLine lay_out(QTextLayout& layout) {
     QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
-    option.setTextDirection(Qt::LayoutDirectionAuto);
+    // A leading blank parts this text from the one on its left, so it must stay there in right-to-left scripts too.
+    option.setTextDirection(layout.text().startsWith(u' ') ? Qt::LeftToRight : Qt::LayoutDirectionAuto);
     option.setWrapMode(QTextOption::NoWrap);
     option.setFlags(QTextOption::IncludeTrailingSpaces);
     layout.setTextOption(option);

@@ -67,6 +67,10 @@ TEST_F(FontTest, OfSizeZeroHasNoHeightButStillDraws) {
     EXPECT_THAT(test::read_log(), testing::MatchesRegex("Creating font: \\{Inter\\} elapsed=[0-9.]+\n"));
 }
 
+TEST_F(FontTest, KeepsALeadingBlankOnTheLeftOfRightToLeftText) {
+    EXPECT_GT(ink(drawn(inter(), u" محمد")).left, ink(drawn(inter(), u"محمد")).left + 2);
+}
+
 TEST_F(FontTest, PlacesTheLineInItsBox) {
     const Font font = inter();
     const Point spare = kBox.size() - font.measure(u"Hi");
