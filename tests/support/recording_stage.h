@@ -28,9 +28,7 @@ public:
     }
 
     bool pop_screen(Element& screen, Animate /*animate*/) override {
-        if (std::erase_if(stack, [&](const Entry& entry) { return entry.screen == &screen; }) == 0) {
-            return false;
-        }
+        if (std::erase_if(stack, [&](const Entry& entry) { return entry.screen == &screen; }) == 0) return false;
         screen.set_visible(false);
         return true;
     }

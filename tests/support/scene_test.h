@@ -42,9 +42,7 @@ protected:
     template <class Kind = Element>
     Kind& find(std::u16string_view id) {
         auto* found = dynamic_cast<Kind*>(root.find_child(id));
-        if (found == nullptr) {
-            throw NodeNotFound(root.id(), id);
-        }
+        if (found == nullptr) throw NodeNotFound(root.id(), id);
         return *found;
     }
 

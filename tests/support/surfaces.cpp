@@ -13,9 +13,7 @@ template <class PixelAt>
 MemorySurface generated(Point size, PixelAt pixel_at) {
     MemorySurface surface(size);
     for (int y = 0; y < size.y; ++y) {
-        for (int x = 0; x < size.x; ++x) {
-            surface.row(y)[x] = static_cast<Pixel>(pixel_at(x, y));
-        }
+        for (int x = 0; x < size.x; ++x) surface.row(y)[x] = static_cast<Pixel>(pixel_at(x, y));
     }
     return surface;
 }

@@ -36,9 +36,7 @@ void load_test_skin(Properties& bundle, std::string_view source, int dpi) {
 void load_test_language(Properties& bundle, std::string_view lines) {
     constexpr std::u16string_view kPath = u"/Temp/test.lng";
     write_file(on_host(kPath), utf16_file(platform::from_utf8(lines)));
-    if (!bundle.load(kPath)) {
-        throw std::runtime_error("the language does not load");
-    }
+    if (!bundle.load(kPath)) throw std::runtime_error("the language does not load");
 }
 
 } // namespace kivrel::test

@@ -88,9 +88,7 @@ TEST_F(SkinCompilerTest, SidesAndSizesChooseTheAnchor) {
 TEST_F(SkinCompilerTest, PicturesComeFromPngSvgOrWrittenPixels) {
     QImage png(4, 1, QImage::Format_ARGB32);
     int x = 0;
-    for (const QRgb pixel : {0xFF000000U, 0x00FFFFFFU, 0x80FFFFFFU, 0x40FFFFFFU}) {
-        png.setPixel(x++, 0, pixel);
-    }
+    for (const QRgb pixel : {0xFF000000U, 0x00FFFFFFU, 0x80FFFFFFU, 0x40FFFFFFU}) png.setPixel(x++, 0, pixel);
     test::write_file(beside_source("b.svg"),
                      R"(<svg width="2" height="1"><rect width="1" height="1" fill="{ink}"/></svg>)");
     ASSERT_TRUE(png.save(beside_source("a.png").c_str()));

@@ -17,9 +17,7 @@ public:
     std::vector<Tag> expand_file(const QString& path, const Location& named_at) {
         enter(path, named_at);
         std::vector<Tag> expanded;
-        for (Tag& tag : read_tags(path, named_at)) {
-            append(expanded, expand_top_level(tag));
-        }
+        for (Tag& tag : read_tags(path, named_at)) append(expanded, expand_top_level(tag));
         unfolding_.removeLast();
         return expanded;
     }
@@ -32,9 +30,7 @@ private:
     };
 
     void enter(const QString& file_or_fragment, const Location& where) {
-        if (unfolding_.contains(file_or_fragment)) {
-            where.fail(file_or_fragment + " contains itself");
-        }
+        if (unfolding_.contains(file_or_fragment)) where.fail(file_or_fragment + " contains itself");
         unfolding_.append(file_or_fragment);
     }
 
@@ -69,23 +65,17 @@ private:
         if (name.isEmpty() || !name.front().isUpper()) {
             tag.where.fail("a fragment's name must begin with a capital letter");
         }
-        if (!fragments_.emplace(name, tag).second) {
-            tag.where.fail("the fragment '" + name + "' is defined twice");
-        }
+        if (!fragments_.emplace(name, tag).second) tag.where.fail("the fragment '" + name + "' is defined twice");
     }
 
     std::vector<Tag> expand_all(const std::vector<Tag>& tags, Scope& scope) {
         std::vector<Tag> expanded;
-        for (const Tag& tag : tags) {
-            append(expanded, expand(tag, scope));
-        }
+        for (const Tag& tag : tags) append(expanded, expand(tag, scope));
         return expanded;
     }
 
     std::vector<Tag> expand(const Tag& tag, Scope& scope) {
-        if (tag.name == "slot") {
-            return std::exchange(scope.slot, {});
-        }
+        if (tag.name == "slot") return std::exchange(scope.slot, {});
         Tag expanded{tag.name, tag.where, {}, expand_all(tag.children, scope)};
         for (const auto& [name, value] : tag.attributes) {
             // An empty parameter leaves the attribute out, which lets a fragment have optional ones.
@@ -137,12 +127,8 @@ Value substitute(const Value& value, const Values& scope) {
     qsizetype copied = 0;
     for (const QRegularExpressionMatch& reference : kReference.globalMatch(value.text)) {
         const auto found = scope.find(reference.captured(1));
-        if (found == scope.end()) {
-            value.where.fail(reference.captured() + " is not defined");
-        }
-        if (reference.capturedLength() == value.text.size()) {
-            return found->second;
-        }
+        if (found == scope.end()) value.where.fail(reference.captured() + " is not defined");
+        if (reference.capturedLength() == value.text.size()) return found->second;
         result.text += value.text.mid(copied, reference.capturedStart() - copied) + found->second.text;
         copied = reference.capturedEnd();
     }

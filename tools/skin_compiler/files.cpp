@@ -18,9 +18,7 @@ QString Location::resolve(const QString& name) const {
 
 QByteArray read_file(const QString& path, const Location& named_at) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        named_at.fail("cannot read " + path + ": " + file.errorString());
-    }
+    if (!file.open(QIODevice::ReadOnly)) named_at.fail("cannot read " + path + ": " + file.errorString());
     return file.readAll();
 }
 

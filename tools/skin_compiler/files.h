@@ -14,7 +14,7 @@ struct Location {
     [[noreturn]] void fail(const QString& message) const;
 
     /// The path of a file that is named at this place, and so relative to this file's folder.
-    [[nodiscard]] QString resolve(const QString& name) const;
+    QString resolve(const QString& name) const;
 };
 
 /// A failure is reported at `named_at`.

@@ -34,9 +34,7 @@ Pixel to_pixel(QRgb rgba) {
     constexpr int kRedShift = 11;
     constexpr int kGreenShift = 5;
     const int background = kQuarters - (qAlpha(rgba) * kQuarters + kFull / 2) / kFull;
-    if (background == kQuarters) {
-        return kColorKey;
-    }
+    if (background == kQuarters) return kColorKey;
     if (background == 0) {
         const auto byte = [](int channel) { return static_cast<std::uint8_t>(channel); };
         return to_565({byte(qRed(rgba)), byte(qGreen(rgba)), byte(qBlue(rgba))}) | kOpacityBit;
@@ -49,9 +47,7 @@ Pixel to_pixel(QRgb rgba) {
 
 QImage render_svg(const QByteArray& svg) {
     QSvgRenderer renderer(svg);
-    if (!renderer.isValid()) {
-        return {};
-    }
+    if (!renderer.isValid()) return {};
     QImage image(renderer.defaultSize(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -66,15 +62,11 @@ MemorySurface read_picture_file(const Value& file, const Values& colors) {
     const QImage decoded = path.endsWith(".svg")
                                ? render_svg(substitute({QString::fromUtf8(bytes), {path}}, colors).text.toUtf8())
                                : QImage::fromData(bytes);
-    if (decoded.isNull()) {
-        file.where.fail(path + " is not a picture");
-    }
+    if (decoded.isNull()) file.where.fail(path + " is not a picture");
     const QImage image = decoded.convertToFormat(QImage::Format_ARGB32);
     MemorySurface surface = make_surface({image.width(), image.height()}, file.where);
     for (int y = 0; y < surface.height(); ++y) {
-        for (int x = 0; x < surface.width(); ++x) {
-            surface.row(y)[x] = to_pixel(image.pixel(x, y));
-        }
+        for (int x = 0; x < surface.width(); ++x) surface.row(y)[x] = to_pixel(image.pixel(x, y));
     }
     return surface;
 }
@@ -90,9 +82,7 @@ MemorySurface read_written_pixels(const Value& size, const Value& pixels) {
             const QString& word = words[(y * surface.width() + x) % words.size()];
             bool ok = false;
             surface.row(y)[x] = word.toUShort(&ok, kHexadecimal);
-            if (!ok) {
-                pixels.where.fail("'" + word + "' is not a 565 pixel in hexadecimal");
-            }
+            if (!ok) pixels.where.fail("'" + word + "' is not a 565 pixel in hexadecimal");
         }
     }
     return surface;

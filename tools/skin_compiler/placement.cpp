@@ -11,9 +11,7 @@ struct AxisNames {
 };
 
 void derive_anchor(Tag& element, const AxisNames& axis) {
-    if (!element.attributes.contains(axis.size)) {
-        return;
-    }
+    if (!element.attributes.contains(axis.size)) return;
     const bool has_min = element.attributes.contains(axis.min);
     const bool has_max = element.attributes.contains(axis.max);
     const char* side = has_min ? "MIN_SIDE" : "MAX_SIDE";
@@ -23,9 +21,7 @@ void derive_anchor(Tag& element, const AxisNames& axis) {
 void join_into_point(Tag& element, const QString& x_name, const QString& y_name, const QString& point_name) {
     const std::optional<Value> x = element.take(x_name);
     const std::optional<Value> y = element.take(y_name);
-    if (!x && !y) {
-        return;
-    }
+    if (!x && !y) return;
     const Value zero{"0", element.where};
     const Value point{x.value_or(zero).text + ',' + y.value_or(zero).text, x.value_or(y.value_or(zero)).where};
     if (!element.attributes.emplace(point_name, point).second) {

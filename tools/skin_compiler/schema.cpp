@@ -68,9 +68,7 @@ std::optional<Attribute> with_written_type(const QString& name) {
     static const std::map<QString, AttributeType> kTypes{{"int", Integer},   {"font", Font},       {"point", Point},
                                                          {"string", String}, {"picture", Picture}, {"color", Color}};
     const auto type = kTypes.find(name.section('.', 0, 0));
-    if (!name.contains('.') || type == kTypes.end()) {
-        return std::nullopt;
-    }
+    if (!name.contains('.') || type == kTypes.end()) return std::nullopt;
     return Attribute{name.section('.', 1), type->second};
 }
 
@@ -102,9 +100,7 @@ void check_kind(const Tag& element) {
 }
 
 Attribute check_attribute(const QString& kind, const QString& name, const Value& value) {
-    if (const std::optional<Attribute> attribute = with_written_type(name)) {
-        return *attribute;
-    }
+    if (const std::optional<Attribute> attribute = with_written_type(name)) return *attribute;
     const auto rule = rules().find(name);
     if (rule == rules().end() || !is_among(kind, rule->second.kinds)) {
         value.where.fail('<' + kind + "> has no attribute '" + name + "'");

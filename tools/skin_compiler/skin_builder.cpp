@@ -25,17 +25,13 @@ void define(std::map<QString, Definition>& definitions, const Value& name, Defin
 template <typename Definition>
 const Definition& look_up(const std::map<QString, Definition>& definitions, const Value& name, const char* what) {
     const auto found = definitions.find(name.text);
-    if (found == definitions.end()) {
-        name.where.fail("there is no " + QString(what) + " '" + name.text + "'");
-    }
+    if (found == definitions.end()) name.where.fail("there is no " + QString(what) + " '" + name.text + "'");
     return found->second;
 }
 
 /// The index of a text in one of the file's lists, to which it is added when it is new.
 int intern(QStringList& texts, const Value& value, std::size_t limit) {
-    if (!texts.contains(value.text)) {
-        texts.append(value.text);
-    }
+    if (!texts.contains(value.text)) texts.append(value.text);
     if (std::cmp_greater(texts.size(), limit) || std::cmp_greater(value.text.size(), skin_format::kMaxTextLength)) {
         value.where.fail("the skin format has no room for this text");
     }
@@ -127,9 +123,7 @@ private:
         for (const auto& [name, value] : element.attributes) {
             set(record, check_attribute(element.name, name, value), value);
         }
-        for (Tag& child : element.children) {
-            record.children.push_back(build_record(child, level + 1));
-        }
+        for (Tag& child : element.children) record.children.push_back(build_record(child, level + 1));
         return record;
     }
 
@@ -148,7 +142,7 @@ private:
         }
     }
 
-    [[nodiscard]] Value color_value(const Value& name_or_value) const {
+    Value color_value(const Value& name_or_value) const {
         const auto named = colors_.find(name_or_value.text);
         return named == colors_.end() ? name_or_value : named->second;
     }

@@ -20,16 +20,10 @@ QString to_qstring(const std::filesystem::path& path) {
 /// The program reads "key = value" as the value "= value" and lets a later line win, both without a word.
 void check_entry(const QString& line, QSet<QString>& keys, const Location& where) {
     static const QRegularExpression kEntry(R"(^([^\s=]+)=)");
-    if (line.contains(QChar::ReplacementCharacter)) {
-        where.fail("the line is not valid UTF-8");
-    }
+    if (line.contains(QChar::ReplacementCharacter)) where.fail("the line is not valid UTF-8");
     const QString key = kEntry.match(line).captured(1);
-    if (key.isEmpty()) {
-        where.fail("expected key=value, with no blank before the '='");
-    }
-    if (keys.contains(key)) {
-        where.fail("the key '" + key + "' is defined twice");
-    }
+    if (key.isEmpty()) where.fail("expected key=value, with no blank before the '='");
+    if (keys.contains(key)) where.fail("the key '" + key + "' is defined twice");
     keys.insert(key);
 }
 

@@ -24,9 +24,7 @@ QByteArray encode(Values... values) {
 
 QByteArray encode_units(QStringView text) {
     QByteArray bytes;
-    for (const QChar unit : text) {
-        bytes += encode<quint16>(unit.unicode());
-    }
+    for (const QChar unit : text) bytes += encode<quint16>(unit.unicode());
     return bytes;
 }
 
@@ -104,39 +102,27 @@ private:
 
     qsizetype append_once(const QByteArray& bytes) {
         const auto [written, is_new] = offsets_.try_emplace(bytes);
-        if (is_new) {
-            written->second = append(bytes);
-        }
+        if (is_new) written->second = append(bytes);
         return written->second;
     }
 
     // These come first because rows point at them with 16 bits.
     void write_attribute_names(const Record& record) {
         for_each_table(record, [this](const auto& table) {
-            for (const auto& row : table) {
-                append_once(encode_text(row.first));
-            }
+            for (const auto& row : table) append_once(encode_text(row.first));
         });
-        for (const Record& child : record.children) {
-            write_attribute_names(child);
-        }
+        for (const Record& child : record.children) write_attribute_names(child);
     }
 
     qsizetype write_names_section(const SkinModel& skin) {
         QByteArray section;
-        for (const NamedImage& image : skin.images) {
-            section += encode_text(image.name);
-        }
-        for (const QString& text : skin.fonts + skin.strings) {
-            section += encode_text(text);
-        }
+        for (const NamedImage& image : skin.images) section += encode_text(image.name);
+        for (const QString& text : skin.fonts + skin.strings) section += encode_text(text);
         return append(section);
     }
 
     qsizetype write_tree(std::span<const Node* const> sorted) {
-        if (sorted.empty()) {
-            return kNoEntry;
-        }
+        if (sorted.empty()) return kNoEntry;
         const std::size_t middle = sorted.size() / 2;
         const auto& [name, record] = *sorted[middle];
         const qsizetype left = write_tree(sorted.first(middle));
@@ -151,9 +137,7 @@ private:
 
     QByteArray encode_record(const Record& record) {
         QByteArray body;
-        for (const Record& child : record.children) {
-            body += encode<qint32>(append_once(encode_record(child)));
-        }
+        for (const Record& child : record.children) body += encode<qint32>(append_once(encode_record(child)));
         const auto bound = [&] { return encode_short_offset(qsizetype{kRecordHeadSize} + body.size(), record); };
         QByteArray bounds = bound();
         for_each_table(record, [&](const auto& table) {

@@ -14,17 +14,13 @@ namespace {
 
 std::pair<Value, Value> split_in_two(const Value& value, QChar separator, const QString& form) {
     const QStringList parts = value.text.split(separator);
-    if (parts.size() != 2) {
-        fail_as_not(value, form);
-    }
+    if (parts.size() != 2) fail_as_not(value, form);
     return {{parts.front(), value.where}, {parts.back(), value.where}};
 }
 
 int parse_coordinate(const Value& value) {
     const int coordinate = parse_integer(value);
-    if (!std::in_range<std::int16_t>(coordinate)) {
-        fail_as_not(value, "a coordinate of 16 bits");
-    }
+    if (!std::in_range<std::int16_t>(coordinate)) fail_as_not(value, "a coordinate of 16 bits");
     return coordinate;
 }
 
@@ -33,9 +29,7 @@ int parse_coordinate(const Value& value) {
 int parse_integer(const Value& value) {
     bool ok = false;
     const int integer = value.text.toInt(&ok);
-    if (!ok) {
-        fail_as_not(value, "an integer");
-    }
+    if (!ok) fail_as_not(value, "an integer");
     return integer;
 }
 
@@ -52,9 +46,7 @@ Rect parse_rect(const Value& value) {
 
 Color parse_color(const Value& value) {
     static const QRegularExpression kForm("^#[0-9a-fA-F]{6}$");
-    if (!kForm.match(value.text).hasMatch()) {
-        fail_as_not(value, "a colour (#rrggbb, or a name from <colors>)");
-    }
+    if (!kForm.match(value.text).hasMatch()) fail_as_not(value, "a colour (#rrggbb, or a name from <colors>)");
     const QByteArray rgb = QByteArray::fromHex(value.text.mid(1).toLatin1());
     return {static_cast<std::uint8_t>(rgb[0]), static_cast<std::uint8_t>(rgb[1]), static_cast<std::uint8_t>(rgb[2])};
 }

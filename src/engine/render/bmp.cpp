@@ -49,9 +49,7 @@ std::size_t padding_bytes(int width) {
 }
 
 std::optional<Point> picture_size(const Header& header) {
-    if (header.height == std::numeric_limits<std::int32_t>::min()) {
-        return std::nullopt;
-    }
+    if (header.height == std::numeric_limits<std::int32_t>::min()) return std::nullopt;
     const Point size{header.width, std::abs(header.height)};
     return size.x > 0 && size.y > 0 && MemorySurface::is_valid_size(size) ? std::optional(size) : std::nullopt;
 }
@@ -71,19 +69,13 @@ bool write_all(ByteWriter& writer, const void* bytes, std::size_t count) {
 std::optional<MemorySurface> read_bmp_565(ByteReader& reader) {
     const std::int64_t start = reader.tell();
     Header header;
-    if (reader.read(&header, sizeof header) != sizeof header || header.bit_count != kBitsPerPixel) {
-        return std::nullopt;
-    }
+    if (reader.read(&header, sizeof header) != sizeof header || header.bit_count != kBitsPerPixel) return std::nullopt;
     const std::optional<Point> size = picture_size(header);
-    if (!size || !reader.seek(start + header.data_offset) || !holds_rows(reader, *size)) {
-        return std::nullopt;
-    }
+    if (!size || !reader.seek(start + header.data_offset) || !holds_rows(reader, *size)) return std::nullopt;
     MemorySurface surface(*size);
     for (int i = 0; i < size->y; ++i) {
         Pixel* row = surface.row(header.height < 0 ? i : size->y - 1 - i);
-        if (reader.read(row, pixel_bytes(size->x)) != pixel_bytes(size->x)) {
-            return std::nullopt;
-        }
+        if (reader.read(row, pixel_bytes(size->x)) != pixel_bytes(size->x)) return std::nullopt;
         Pixel padding = 0;
         reader.read(&padding, padding_bytes(size->x));
     }

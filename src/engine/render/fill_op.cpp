@@ -64,9 +64,7 @@ std::size_t nearest_sixteenths(int level) {
 void ColorFillOp::fill_span(std::span<Pixel> pixels) const {
     const Pixel color = color_;
 #pragma GCC unroll 4
-    for (Pixel& pixel : pixels) {
-        pixel = color;
-    }
+    for (Pixel& pixel : pixels) pixel = color;
 }
 
 DarkenOp::DarkenOp(int level) : darken_(kDarkenBySixteenths[nearest_sixteenths(level)]) {}

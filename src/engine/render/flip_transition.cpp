@@ -68,9 +68,7 @@ void draw_scanline(MemorySurface& dst, Point origin, const Rect& area, const Sca
     const int left = truncated(line.left);
     const int first = std::max(left, area.left);
     const int end = std::min(truncated(line.right), area.right);
-    if (y < area.top || y >= area.bottom || first >= end) {
-        return;
-    }
+    if (y < area.top || y >= area.bottom || first >= end) return;
     const int src_y = std::clamp(truncated(picture.height() * fraction), 0, picture.height() - 1);
     const int src_end = picture.width() << kScaleBits;
     const double exact_step = std::min<double>(src_end / (line.right - line.left), src_end);
@@ -86,9 +84,7 @@ void draw_scanline(MemorySurface& dst, Point origin, const Rect& area, const Sca
 
 void FlipTransition::draw(RenderSurface& dst, Point origin) const {
     const Point box = to().size();
-    if (dst.target() == nullptr || box.y < 2) {
-        return;
-    }
+    if (dst.target() == nullptr || box.y < 2) return;
     const Card card = between(card_for(from().size(), box), card_for(box, box), progress());
     const double angle = progress() * std::numbers::pi;
     if (std::sin(angle) * card.half_height > kEyeDistance * 0.99) {
@@ -97,13 +93,9 @@ void FlipTransition::draw(RenderSurface& dst, Point origin) const {
     Scanline top = project(card, 0.0, angle, box);
     Scanline bottom = project(card, 1.0, angle, box);
     const bool shows_back = bottom.y < top.y;
-    if (shows_back) {
-        std::swap(top, bottom);
-    }
+    if (shows_back) std::swap(top, bottom);
     const MemorySurface* picture = (shows_back ? to() : from()).target();
-    if (picture == nullptr || picture->bounds().empty()) {
-        return;
-    }
+    if (picture == nullptr || picture->bounds().empty()) return;
     const Rect area = Rect::at({}, box).intersected(Rect::at(Point{} - origin, dst.size()));
     const int rows = static_cast<int>(std::ceil(std::min<double>(bottom.y, box.y) - top.y - kRoundingSlack));
     for (int row = 0; row < rows; ++row) {

@@ -47,9 +47,7 @@ void Font::draw_text(RenderSurface& dst, Color color, std::u16string_view text, 
                      VAlign valign, Overflow overflow) const {
     const Rect visible = Rect::at(pos, size).intersected(dst.clip());
     const platform::TextFont* font = text.empty() || visible.empty() ? nullptr : rep_->font();
-    if (font == nullptr) {
-        return;
-    }
+    if (font == nullptr) return;
     const auto line = overflow == Overflow::Ellipsis ? font->shape_elided(text, size.x) : font->shape(text);
     const Point spare = size - Point{line->width, font->metrics().height()};
     const Point offset{room_before(spare.x, halign), room_before(spare.y, valign)};

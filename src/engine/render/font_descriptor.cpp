@@ -22,9 +22,7 @@ constexpr std::int64_t kMaxPixelSize = 1024;
 template <class Field>
 bool take_field(std::u16string_view& text, Field& field) {
     const std::optional<int> value = parse_int(text);
-    if (value) {
-        field = static_cast<Field>(*value);
-    }
+    if (value) field = static_cast<Field>(*value);
     return value.has_value();
 }
 
@@ -41,9 +39,7 @@ bool FontDescriptor::parse(std::u16string_view text) {
 
 int FontDescriptor::pixel_size() const {
     const std::int64_t points = std::int64_t{size} * scale;
-    if (0 <= points && points < std::ssize(kSmallPixelSizes)) {
-        return kSmallPixelSizes[static_cast<std::size_t>(points)];
-    }
+    if (0 <= points && points < std::ssize(kSmallPixelSizes)) return kSmallPixelSizes[static_cast<std::size_t>(points)];
     return static_cast<int>(std::min(std::abs(points) * kPixelsPerInch / kPointsPerInch, kMaxPixelSize));
 }
 

@@ -16,9 +16,7 @@ const platform::TextFont* system_font() {
     static std::mutex mutex;
     static std::unique_ptr<platform::TextFont> font;
     const std::scoped_lock lock(mutex);
-    if (!font) {
-        font = platform::TextFont::create(to_font_spec({}));
-    }
+    if (!font) font = platform::TextFont::create(to_font_spec({}));
     return font.get();
 }
 
@@ -30,19 +28,13 @@ platform::FontSpec to_font_spec(const FontDescriptor& descriptor) {
 }
 
 FontRep::FontRep(FontDescriptor descriptor) : descriptor_(std::move(descriptor)) {
-    if (descriptor_.size == 0) {
-        return;
-    }
+    if (descriptor_.size == 0) return;
     const Stopwatch stopwatch;
     font_ = platform::TextFont::create(to_font_spec(descriptor_));
     OutputStream& log = get_log();
-    if (!font_) {
-        log << "ERROR: FontRep::FontRep() Failed to create font\n";
-    }
+    if (!font_) log << "ERROR: FontRep::FontRep() Failed to create font\n";
     log << "Creating font: {" << descriptor_.face << "} elapsed=" << stopwatch.elapsed() << "\n";
-    if (height() == 0) {
-        log << "GetTextMetrics failed: {" << descriptor_.face << "}\n";
-    }
+    if (height() == 0) log << "GetTextMetrics failed: {" << descriptor_.face << "}\n";
 }
 
 const platform::TextFont* FontRep::font() const {

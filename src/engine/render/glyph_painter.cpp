@@ -22,9 +22,7 @@ void paint_glyph(MemorySurface& dst, const Rect& visible, Point corner, const Gl
         const int first = (y - corner.y) * glyph.width + visible.left - corner.x;
         const std::uint8_t* __restrict coverage = glyph.coverage.data() + first;
         Pixel* __restrict pixels = dst.row(y) + visible.left;
-        for (int x = 0; x < width; ++x) {
-            pixels[x] = inked(pixels[x], ink_at(first + x), coverage[x]);
-        }
+        for (int x = 0; x < width; ++x) pixels[x] = inked(pixels[x], ink_at(first + x), coverage[x]);
     }
 }
 
@@ -35,9 +33,7 @@ void paint_glyphs(MemorySurface& dst, const Rect& clip, Point origin, const plat
         const Glyph& glyph = *placed.glyph;
         const Point corner = origin + Point{placed.x, placed.y};
         const Rect visible = Rect::at(corner, {glyph.width, glyph.height}).intersected(clip);
-        if (visible.empty()) {
-            continue;
-        }
+        if (visible.empty()) continue;
         if (glyph.colors.empty()) {
             paint_glyph(dst, visible, corner, glyph, [ink](int) { return ink; });
         } else {

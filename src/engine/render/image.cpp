@@ -33,9 +33,7 @@ bool lies_within(const Bands& bands, Point image_size, Axis axis) {
 
 /// The lengths of the outer bands. When the box is too small for both, they share all of it but one pixel.
 std::pair<int, int> outer_lengths(int size, int start, int end) {
-    if (size > start + end) {
-        return {start, end};
-    }
+    if (size > start + end) return {start, end};
     const int squeezed_end = std::min(end, size - 1 - std::min(start, size / 2));
     return {size - 1 - squeezed_end, squeezed_end};
 }

@@ -11,9 +11,7 @@ constexpr int kMaxSide = 1 << 20;
 constexpr std::int64_t kMaxPixels = 1 << 26;
 
 Point checked(Point size) {
-    if (!MemorySurface::is_valid_size(size)) {
-        throw std::bad_alloc();
-    }
+    if (!MemorySurface::is_valid_size(size)) throw std::bad_alloc();
     return size;
 }
 

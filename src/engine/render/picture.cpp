@@ -16,9 +16,7 @@ Picture Picture::from_surface(MemorySurface surface) {
 
 Picture load_565(std::u16string_view name) {
     File file(concat(name, u".bmp"), File::Mode::Read);
-    if (std::optional<MemorySurface> surface = read_bmp_565(file)) {
-        return Picture::from_surface(std::move(*surface));
-    }
+    if (std::optional<MemorySurface> surface = read_bmp_565(file)) return Picture::from_surface(std::move(*surface));
     get_log() << "load_565 " << name << " is not 16bit bitmap\n";
     return {};
 }

@@ -41,12 +41,8 @@ RenderSurface::~RenderSurface() {
 }
 
 bool RenderSurface::recreate(Point size) {
-    if (size == (owned_ ? owned_->size() : Point{})) {
-        return false;
-    }
-    if (clip_depth_ != 0) {
-        gluck(u"RenderSurface::recreate", u"Clip is in effect, cannot resize");
-    }
+    if (size == (owned_ ? owned_->size() : Point{})) return false;
+    if (clip_depth_ != 0) gluck(u"RenderSurface::recreate", u"Clip is in effect, cannot resize");
     release();
     if (MemorySurface::is_valid_size(size)) {
         owned_ = std::make_unique<MemorySurface>(size);
@@ -58,9 +54,7 @@ bool RenderSurface::recreate(Point size) {
 }
 
 void RenderSurface::release() {
-    if (owned_) {
-        owned_pixels -= area_of(*owned_);
-    }
+    if (owned_) owned_pixels -= area_of(*owned_);
     owned_.reset();
     target_ = nullptr;
     clip_ = {};
@@ -74,17 +68,13 @@ void RenderSurface::swap(RenderSurface& other) noexcept {
 }
 
 void RenderSurface::set_clip(Point top_left, Point bottom_right) {
-    if (target_ == nullptr) {
-        return;
-    }
+    if (target_ == nullptr) return;
     const Rect clip = Rect{top_left.x, top_left.y, bottom_right.x, bottom_right.y}.intersected(target_->bounds());
     clip_ = clip.empty() ? Rect::at(clip.top_left(), {}) : clip;
 }
 
 void RenderSurface::fill(Point pos, Point size, const FillOp& op) {
-    if (target_ != nullptr) {
-        fill_rows(*target_, Rect::at(pos, size), clip_, op);
-    }
+    if (target_ != nullptr) fill_rows(*target_, Rect::at(pos, size), clip_, op);
 }
 
 void RenderSurface::blit(RenderSurface& dst, Point pos, const PixelOp& op) const {

@@ -92,19 +92,11 @@ void Transition::step(double dt) {
 }
 
 std::unique_ptr<Transition> make_transition(std::u16string_view name) {
-    if (name == u"scale") {
-        return std::make_unique<ZoomTransition>(Transition::kFullSpeed, accelerate);
-    }
-    if (name == u"pop") {
-        return std::make_unique<ZoomTransition>(Transition::kHalfSpeed, overshoot);
-    }
-    if (name == u"flip") {
-        return std::make_unique<FlipTransition>();
-    }
+    if (name == u"scale") return std::make_unique<ZoomTransition>(Transition::kFullSpeed, accelerate);
+    if (name == u"pop") return std::make_unique<ZoomTransition>(Transition::kHalfSpeed, overshoot);
+    if (name == u"flip") return std::make_unique<FlipTransition>();
     for (const auto& [side_name, side] : kSides) {
-        if (name == side_name) {
-            return std::make_unique<SlideTransition>(side);
-        }
+        if (name == side_name) return std::make_unique<SlideTransition>(side);
     }
     return nullptr;
 }

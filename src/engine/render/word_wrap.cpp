@@ -15,9 +15,7 @@ public:
 
     std::vector<Line> wrap() && {
         for (std::size_t position = 0; position < text_.size(); ++position) {
-            if (separates_words(text_[position])) {
-                word_start_ = position + 1;
-            }
+            if (separates_words(text_[position])) word_start_ = position + 1;
             if (text_[position] == u'\n') {
                 end_line(position, position + 1);
             } else if (indent_ + width(line_start_, position + 1) > max_width_) {
@@ -35,9 +33,7 @@ private:
     /// Found once per word, so that cutting an enormous word into lines stays linear.
     std::size_t word_end() {
         word_end_ = std::max(word_end_, word_start_);
-        while (word_end_ < text_.size() && !separates_words(text_[word_end_])) {
-            ++word_end_;
-        }
+        while (word_end_ < text_.size() && !separates_words(text_[word_end_])) ++word_end_;
         return word_end_;
     }
 
@@ -52,9 +48,7 @@ private:
     }
 
     void end_line_unless_empty(std::size_t end, std::size_t next_start) {
-        if (end > line_start_ || indent_ != 0) {
-            end_line(end, next_start);
-        }
+        if (end > line_start_ || indent_ != 0) end_line(end, next_start);
     }
 
     void end_line(std::size_t end, std::size_t next_start) {

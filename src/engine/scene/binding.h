@@ -17,9 +17,7 @@ void load_node(Element& element, const Properties& skin, std::u16string_view id)
 template <class Kind = Element>
 Kind* try_bind_element(Element& root, std::u16string_view id, EventListener* listener = nullptr) {
     auto* child = dynamic_cast<Kind*>(root.find_child(id));
-    if (child != nullptr) {
-        child->set_event_listener(listener);
-    }
+    if (child != nullptr) child->set_event_listener(listener);
     return child;
 }
 
@@ -27,9 +25,7 @@ Kind* try_bind_element(Element& root, std::u16string_view id, EventListener* lis
 template <class Kind = Element>
 Kind& bind_element(Element& root, std::u16string_view id, EventListener* listener = nullptr) {
     Kind* child = try_bind_element<Kind>(root, id, listener);
-    if (child == nullptr) {
-        throw NodeNotFound(root.id(), id);
-    }
+    if (child == nullptr) throw NodeNotFound(root.id(), id);
     return *child;
 }
 

@@ -13,9 +13,7 @@ ChildWalk::ChildWalk(const Element& parent, Order order) : parent_(parent) {
         children_ = many_;
     }
     std::ranges::transform(children, children_.begin(), &Owned<Element>::get);
-    if (order == Order::LastToFirst) {
-        std::ranges::reverse(children_);
-    }
+    if (order == Order::LastToFirst) std::ranges::reverse(children_);
 }
 
 } // namespace kivrel

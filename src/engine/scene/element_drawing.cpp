@@ -9,9 +9,7 @@ constexpr Color kKeyColor{255, 0, 255};
 } // namespace
 
 void Element::request_repaint() {
-    for (Element* element = this; element != nullptr; element = element->parent_) {
-        element->repaint_ = true;
-    }
+    for (Element* element = this; element != nullptr; element = element->parent_) element->repaint_ = true;
 }
 
 void Element::update(double dt) {
@@ -20,9 +18,7 @@ void Element::update(double dt) {
         request_repaint();
         return;
     }
-    for (Element& child : ChildWalk(*this)) {
-        child.update(dt);
-    }
+    for (Element& child : ChildWalk(*this)) child.update(dt);
 }
 
 void Element::draw(RenderSurface& surface, Point origin) {
@@ -30,9 +26,7 @@ void Element::draw(RenderSurface& surface, Point origin) {
         transition_->draw(surface, origin);
         return;
     }
-    if (!visible_.own) {
-        return;
-    }
+    if (!visible_.own) return;
     const DispatchScope scope;
     if (cached_) {
         render_cache().blit(surface, origin, *cache_op_);
@@ -43,9 +37,7 @@ void Element::draw(RenderSurface& surface, Point origin) {
 }
 
 void Element::paint(RenderSurface& surface, Point origin) {
-    for (Element& child : ChildWalk(*this)) {
-        child.draw(surface, origin + child.position() - position());
-    }
+    for (Element& child : ChildWalk(*this)) child.draw(surface, origin + child.position() - position());
 }
 
 RenderSurface& Element::render_cache() {

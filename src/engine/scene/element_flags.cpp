@@ -6,19 +6,13 @@
 namespace kivrel {
 
 void Element::set_visible(bool visible) {
-    if (visible == visible_.own) {
-        return;
-    }
-    if (transition_running()) {
-        transition_ = transition_->clone(); // It runs the wrong way now; a clone is stopped.
-    }
+    if (visible == visible_.own) return;
+    if (transition_running()) transition_ = transition_->clone(); // It runs the wrong way now; a clone is stopped.
     change_visible(visible);
 }
 
 void Element::set_visible_animated(bool visible) {
-    if (visible == visible_.own) {
-        return;
-    }
+    if (visible == visible_.own) return;
     const DispatchScope scope;
     if (visible) {
         change_visible(true);
@@ -35,9 +29,7 @@ void Element::start_transition(Transition::Direction direction) {
     } else if (transition_ != nullptr) {
         settle_tree_layout();
         RenderSurface picture = std::move(render_cache());
-        if (cache_op_ != nullptr) {
-            transition_->set_op(cache_op_->clone());
-        }
+        if (cache_op_ != nullptr) transition_->set_op(cache_op_->clone());
         transition_->start({}, direction, std::move(picture));
     }
 }
@@ -45,9 +37,7 @@ void Element::start_transition(Transition::Direction direction) {
 void Element::change_visible(bool visible) {
     const DispatchScope scope;
     visible_.own = visible;
-    if (visible_.inherited) {
-        on_visibility_changed(visible);
-    }
+    if (visible_.inherited) on_visibility_changed(visible);
     request_repaint();
     if (parent_ != nullptr) {
         parent_->on_child_visibility_changed();
@@ -58,15 +48,11 @@ void Element::change_visible(bool visible) {
 void Element::refresh_visible() {
     const bool before = visible_.effective();
     visible_.inherited = parent_->visible_.effective();
-    if (visible_.effective() != before) {
-        on_visibility_changed(!before);
-    }
+    if (visible_.effective() != before) on_visibility_changed(!before);
 }
 
 void Element::on_visibility_changed(bool effective) {
-    for (Element& child : ChildWalk(*this)) {
-        child.refresh_visible();
-    }
+    for (Element& child : ChildWalk(*this)) child.refresh_visible();
     request_repaint();
     if (!effective) {
         cache_surface_ = {};
@@ -75,29 +61,21 @@ void Element::on_visibility_changed(bool effective) {
 }
 
 void Element::set_enabled(bool enabled) {
-    if (enabled == enabled_.own) {
-        return;
-    }
+    if (enabled == enabled_.own) return;
     const DispatchScope scope;
     enabled_.own = enabled;
-    if (enabled_.inherited) {
-        on_enabled_changed(enabled);
-    }
+    if (enabled_.inherited) on_enabled_changed(enabled);
     request_repaint();
 }
 
 void Element::refresh_enabled() {
     const bool before = enabled_.effective();
     enabled_.inherited = parent_->enabled_.effective();
-    if (enabled_.effective() != before) {
-        on_enabled_changed(!before);
-    }
+    if (enabled_.effective() != before) on_enabled_changed(!before);
 }
 
 void Element::on_enabled_changed(bool /*effective*/) {
-    for (Element& child : ChildWalk(*this)) {
-        child.refresh_enabled();
-    }
+    for (Element& child : ChildWalk(*this)) child.refresh_enabled();
     request_repaint();
 }
 
@@ -105,14 +83,10 @@ void Element::on_enabled_changed(bool /*effective*/) {
 void Element::inherit_flags() {
     const bool visible = parent_->visible_.effective();
     const bool enabled = parent_->enabled_.effective();
-    if (visible == visible_.inherited && enabled == enabled_.inherited) {
-        return;
-    }
+    if (visible == visible_.inherited && enabled == enabled_.inherited) return;
     visible_.inherited = visible;
     enabled_.inherited = enabled;
-    for (const auto& child : children_) {
-        child->inherit_flags();
-    }
+    for (const auto& child : children_) child->inherit_flags();
 }
 
 } // namespace kivrel

@@ -12,16 +12,12 @@ bool Element::hit_test(Point point) const {
 bool Element::on_pointer(const PointerEvent& event) {
     if (Element* holder = capture_) {
         const DispatchScope scope;
-        if (!event.down || event.cancelled) {
-            capture_ = nullptr;
-        }
+        if (!event.down || event.cancelled) capture_ = nullptr;
         holder->on_pointer(event);
         return true;
     }
     for (Element& child : ChildWalk(*this, ChildWalk::Order::LastToFirst)) {
-        if (offer_pointer(child, event)) {
-            return true;
-        }
+        if (offer_pointer(child, event)) return true;
     }
     return false;
 }
@@ -29,9 +25,7 @@ bool Element::on_pointer(const PointerEvent& event) {
 bool Element::offer_pointer(Element& child, const PointerEvent& event) {
     const bool reachable =
         child.hit_test({event.x, event.y}) && child.effectively_visible() && child.effectively_enabled();
-    if (!reachable || !child.on_pointer(event)) {
-        return false;
-    }
+    if (!reachable || !child.on_pointer(event)) return false;
     // The press itself may have removed or hidden the child.
     if (event.down && child.parent_ == this) {
         capture_ = &child;
@@ -41,15 +35,11 @@ bool Element::offer_pointer(Element& child, const PointerEvent& event) {
 }
 
 void Element::cancel_capture() {
-    if (Element* holder = std::exchange(capture_, nullptr)) {
-        holder->on_pointer({.cancelled = true});
-    }
+    if (Element* holder = std::exchange(capture_, nullptr)) holder->on_pointer({.cancelled = true});
 }
 
 void Element::cancel_capture_if_hidden() {
-    if (capture_ != nullptr && !capture_->effectively_visible()) {
-        cancel_capture();
-    }
+    if (capture_ != nullptr && !capture_->effectively_visible()) cancel_capture();
 }
 
 void Element::on_pointer_move(const PointerEvent& event) {
@@ -61,9 +51,7 @@ void Element::on_pointer_move(const PointerEvent& event) {
 
 bool Element::on_key(const KeyEvent& event) {
     for (Element& child : ChildWalk(*this)) {
-        if (child.visible() && child.on_key(event)) {
-            return true;
-        }
+        if (child.visible() && child.on_key(event)) return true;
     }
     return false;
 }

@@ -16,9 +16,7 @@ auto& element_kinds() {
 } // namespace
 
 void register_element_kind(std::u16string_view kind, ElementFactory factory) {
-    if (!element_kinds().emplace(kind, factory).second) {
-        throw NodeAlreadyRegistered(kind);
-    }
+    if (!element_kinds().emplace(kind, factory).second) throw NodeAlreadyRegistered(kind);
 }
 
 void unregister_element_kind(std::u16string_view kind) {
@@ -27,9 +25,7 @@ void unregister_element_kind(std::u16string_view kind) {
 
 Owned<Element> create_element(std::u16string_view kind) {
     const auto found = element_kinds().find(kind);
-    if (found == element_kinds().end()) {
-        throw NodeNotRegistered(kind);
-    }
+    if (found == element_kinds().end()) throw NodeNotRegistered(kind);
     return found->second();
 }
 

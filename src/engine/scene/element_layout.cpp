@@ -4,9 +4,7 @@
 namespace kivrel {
 
 void Element::set_design_size(Point size) {
-    if (size == Point{placement_.horizontal.design_size, placement_.vertical.design_size}) {
-        return;
-    }
+    if (size == Point{placement_.horizontal.design_size, placement_.vertical.design_size}) return;
     placement_.horizontal.design_size = size.x;
     placement_.vertical.design_size = size.y;
     invalidate_layout();
@@ -20,9 +18,7 @@ void Element::invalidate_layout() {
 }
 
 Measure Element::measure(Axis axis) {
-    if (measure_[axis]) {
-        return *measure_[axis];
-    }
+    if (measure_[axis]) return *measure_[axis];
     const DispatchScope scope;
     const Measure measured = measure_content(axis);
     measure_[axis] = measured;
@@ -41,17 +37,13 @@ Measure Element::measure_content(Axis axis) {
 }
 
 void Element::place(Axis axis, int position, int extent) {
-    if (position == position_[axis] && extent == extent_[axis] && !pending_[axis] && !layout_pending()) {
-        return;
-    }
+    if (position == position_[axis] && extent == extent_[axis] && !pending_[axis] && !layout_pending()) return;
     const DispatchScope scope;
     position_[axis] = position;
     extent_[axis] = extent;
     repaint_ = true;
     pending_.vertical = axis == Axis::Horizontal;
-    if (axis == Axis::Horizontal) {
-        measure_.vertical.reset();
-    }
+    if (axis == Axis::Horizontal) measure_.vertical.reset();
     notify_placed(axis);
     layout(axis);
     if (axis == Axis::Horizontal) {
@@ -60,9 +52,7 @@ void Element::place(Axis axis, int position, int extent) {
 }
 
 void Element::notify_placed(Axis axis) {
-    if (event_listener_ == nullptr) {
-        return;
-    }
+    if (event_listener_ == nullptr) return;
     if (axis == Axis::Horizontal) {
         event_listener_->on_horizontal_layout(*this);
     } else {
@@ -71,9 +61,7 @@ void Element::notify_placed(Axis axis) {
 }
 
 void Element::layout(Axis axis) {
-    for (Element& child : ChildWalk(*this)) {
-        layout_child(child, axis);
-    }
+    for (Element& child : ChildWalk(*this)) layout_child(child, axis);
 }
 
 void Element::layout_child(Element& child, Axis axis, int preferred) {
@@ -85,9 +73,7 @@ void Element::layout_child(Element& child, Axis axis, int preferred) {
 /// Lays the whole tree out within the place that its root has.
 void Element::settle_tree_layout() {
     Element* root = this;
-    while (root->parent_ != nullptr) {
-        root = root->parent_;
-    }
+    while (root->parent_ != nullptr) root = root->parent_;
     const bool was_pending = root->layout_pending();
     root->set_horizontal(root->x(), root->width());
     root->set_vertical(root->y(), root->height());

@@ -25,9 +25,7 @@ void Element::load(const Properties& skin, const ElementRecord& record) {
 
 bool Element::load_from_skin(const Properties& skin, std::u16string_view id) {
     const ElementRecord* record = skin.find_node(id);
-    if (record == nullptr) {
-        return false;
-    }
+    if (record == nullptr) return false;
     delete_children();
     load(skin, *record);
     invalidate_layout();
@@ -37,9 +35,7 @@ bool Element::load_from_skin(const Properties& skin, std::u16string_view id) {
 void Element::load_placement(const Properties& skin, const ElementRecord& record) {
     placement_.horizontal.anchor = read_anchor(skin, record, u"anchor_x");
     placement_.vertical.anchor = read_anchor(skin, record, u"anchor_y");
-    if (record.points.empty()) {
-        return;
-    }
+    if (record.points.empty()) return;
     const Point border_min = skin.get_point(record, u"border_min");
     const Point design_size = skin.get_point(record, u"design_size");
     const Point border_max = skin.get_point(record, u"border_max");
@@ -51,13 +47,9 @@ void Element::load_placement(const Properties& skin, const ElementRecord& record
 }
 
 void Element::load_cache(const ElementRecord& record) {
-    if (record.integers.empty() && record.fonts.empty()) {
-        return;
-    }
+    if (record.integers.empty() && record.fonts.empty()) return;
     cached_ = Properties::get_int(record, u"cache") != 0;
-    if (!cached_) {
-        return;
-    }
+    if (!cached_) return;
     if (const int level = Properties::get_int(record, u"cache_alpha", kNoAlpha); level != kNoAlpha) {
         cache_op_ = std::make_unique<AlphaLevelOp>(level);
     } else {

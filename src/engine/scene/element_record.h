@@ -14,14 +14,12 @@ class AttributeTable {
 public:
     void add(std::u16string_view name, const Value& value) { attributes_.push_back({name, value}); }
 
-    [[nodiscard]] bool empty() const { return attributes_.empty(); }
+    bool empty() const { return attributes_.empty(); }
 
-    [[nodiscard]] const Value* find(std::u16string_view name) const {
+    const Value* find(std::u16string_view name) const {
         // A table holds a handful of names, which mostly differ in length: a scan beats a binary search.
         for (const Attribute& attribute : attributes_) {
-            if (attribute.name == name) {
-                return &attribute.value;
-            }
+            if (attribute.name == name) return &attribute.value;
         }
         return nullptr;
     }

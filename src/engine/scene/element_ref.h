@@ -13,9 +13,7 @@ public:
     ElementRef() = default;
 
     ElementRef(T* element) : element_(element) { // NOLINT(google-explicit-constructor): it stands in for a pointer
-        if (element != nullptr) {
-            life_ = static_cast<const Element*>(element)->life();
-        }
+        if (element != nullptr) life_ = static_cast<const Element*>(element)->life();
     }
 
     T* get() const { return life_.expired() ? nullptr : element_; }

@@ -22,9 +22,7 @@ static_assert(kKeyCodeNames.size() == static_cast<std::size_t>(KeyCode::VolumeDo
 
 std::optional<std::u16string_view> key_code_name(KeyCode key) {
     const auto index = static_cast<std::size_t>(key);
-    if (index >= kKeyCodeNames.size()) {
-        return std::nullopt;
-    }
+    if (index >= kKeyCodeNames.size()) return std::nullopt;
     return kKeyCodeNames[index];
 }
 

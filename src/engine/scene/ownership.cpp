@@ -17,9 +17,7 @@ void Discard::operator()(Element* element) const {
     std::unique_ptr<Element> doomed(element);
     doomed->parent_ = nullptr;
     doomed->cut_off();
-    if (open_scopes > 0) {
-        awaiting_release.push_back(std::move(doomed));
-    }
+    if (open_scopes > 0) awaiting_release.push_back(std::move(doomed));
 }
 
 DispatchScope::DispatchScope() {

@@ -35,9 +35,7 @@ int signed_size(const Placement& placement, int preferred, int parent) {
 
 std::optional<AnchorMode> parse_anchor_mode(std::u16string_view name) {
     for (const auto& [candidate, mode] : kAnchorNames) {
-        if (candidate == name) {
-            return mode;
-        }
+        if (candidate == name) return mode;
     }
     return std::nullopt;
 }

@@ -20,9 +20,7 @@ bool Properties::load_skin(std::u16string_view path, const ScreenInfo& screen) {
     get_log() << "Properties::load_skin 1\n";
     std::shared_ptr<const Skin> skin = Skin::load(path, screen.dpi);
     get_log() << "Properties::load_skin 2\n";
-    if (!skin) {
-        return false;
-    }
+    if (!skin) return false;
     get_log() << "Properties::load_skin 3\n";
     skin_ = std::move(skin);
     return true;
@@ -36,9 +34,7 @@ void Properties::send_reload_skin() {
     Stopwatch stopwatch;
     // Rebuilding one subscriber may destroy another.
     for (SkinSubscriber* subscriber : std::vector(subscribers_)) {
-        if (std::ranges::find(subscribers_, subscriber) != subscribers_.end()) {
-            subscriber->reload_skin(*this);
-        }
+        if (std::ranges::find(subscribers_, subscriber) != subscribers_.end()) subscriber->reload_skin(*this);
     }
     get_log() << "PropertiesImpl::send_reload_skin the rest time=" << stopwatch.lap() << "\n";
 }
@@ -77,9 +73,7 @@ Font Properties::get_font(const ElementRecord& record, std::u16string_view name,
 
 Picture Properties::get_picture(const ElementRecord& record, std::u16string_view name, const Picture& fallback) const {
     const PictureRegion* region = record.pictures.find(name);
-    if (region == nullptr) {
-        return fallback;
-    }
+    if (region == nullptr) return fallback;
     const int shift = skin_->scale_shift;
     const Bands bands{scaled(region->source_start, shift), scaled(region->inner_start, shift),
                       scaled(region->inner_end, shift), scaled(region->source_end, shift), shift};

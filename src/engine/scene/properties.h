@@ -36,29 +36,28 @@ public:
     /// Has every subscriber rebuild itself, in subscription order. Subscribers may come and go meanwhile.
     void send_reload_skin();
 
-    [[nodiscard]] bool has_skin() const { return skin_ != nullptr; }
+    bool has_skin() const { return skin_ != nullptr; }
 
     /// The path that the skin was loaded from; empty without a skin.
-    [[nodiscard]] std::u16string_view skin_path() const;
+    std::u16string_view skin_path() const;
 
     /// Skin units become pixels by this left shift: 0, 1 from 192 dpi, 2 from 384 dpi.
-    [[nodiscard]] int scale_shift() const;
+    int scale_shift() const;
 
     /// The record of the node named `id`, or null. It is valid until the skin is replaced.
-    [[nodiscard]] const ElementRecord* find_node(std::u16string_view id) const;
+    const ElementRecord* find_node(std::u16string_view id) const;
 
     /// The getters take a record of this bundle's skin and give `fallback`, unscaled, when it has no attribute of that
     /// name and type. None allocates. Points and pictures are scaled to pixels, integers are not.
     /// @{
-    [[nodiscard]] static int get_int(const ElementRecord& record, std::u16string_view name, int fallback = 0);
-    [[nodiscard]] static Color get_color(const ElementRecord& record, std::u16string_view name, Color fallback);
-    [[nodiscard]] Point get_point(const ElementRecord& record, std::u16string_view name, Point fallback = {}) const;
-    [[nodiscard]] Font get_font(const ElementRecord& record, std::u16string_view name, const Font& fallback = {}) const;
-    [[nodiscard]] Picture get_picture(const ElementRecord& record, std::u16string_view name,
-                                      const Picture& fallback = {}) const;
+    static int get_int(const ElementRecord& record, std::u16string_view name, int fallback = 0);
+    static Color get_color(const ElementRecord& record, std::u16string_view name, Color fallback);
+    Point get_point(const ElementRecord& record, std::u16string_view name, Point fallback = {}) const;
+    Font get_font(const ElementRecord& record, std::u16string_view name, const Font& fallback = {}) const;
+    Picture get_picture(const ElementRecord& record, std::u16string_view name, const Picture& fallback = {}) const;
     /// Not translated (see `lookup`); valid until the skin is replaced.
-    [[nodiscard]] std::u16string_view get_string(const ElementRecord& record, std::u16string_view name,
-                                                 std::u16string_view fallback = {}) const;
+    std::u16string_view get_string(const ElementRecord& record, std::u16string_view name,
+                                   std::u16string_view fallback = {}) const;
     /// @}
 
 private:

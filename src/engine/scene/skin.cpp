@@ -31,9 +31,7 @@ void log_row_sizes() {
         {"sizeof(PictureNode)=", kPictureSize},   {"PictureNode::Size=", kPictureSize},
     };
     OutputStream& log = get_log();
-    for (const auto& [label, size] : kSizes) {
-        log << label << static_cast<int>(size) << "\n";
-    }
+    for (const auto& [label, size] : kSizes) log << label << static_cast<int>(size) << "\n";
 }
 
 /// Of a file that is too large, just enough to show that it is.
@@ -81,16 +79,12 @@ void create_fonts(Skin& skin) {
 std::shared_ptr<const Skin> Skin::load(std::u16string_view path, int dpi) {
     log_row_sizes();
     const std::optional<std::vector<std::uint8_t>> bytes = read_bytes(path);
-    if (!bytes || !SkinFile::has_header(*bytes)) {
-        return nullptr;
-    }
+    if (!bytes || !SkinFile::has_header(*bytes)) return nullptr;
     try {
         const auto skin = std::make_shared<Skin>(*bytes);
         skin->path = path;
         skin->scale_shift = scale_shift_for(dpi);
-        if (!load_images(*skin)) {
-            return nullptr;
-        }
+        if (!load_images(*skin)) return nullptr;
         create_fonts(*skin);
         return skin;
     } catch (const BadSkinFile& fault) {

@@ -12,13 +12,11 @@ class SkinCursor {
 public:
     SkinCursor(std::span<const std::uint8_t> bytes, std::size_t offset) : bytes_(bytes), offset_(offset) {}
 
-    [[nodiscard]] std::size_t offset() const { return offset_; }
+    std::size_t offset() const { return offset_; }
     void skip(std::size_t count) { offset_ += count; }
 
     std::uint8_t u8() {
-        if (offset_ >= bytes_.size()) {
-            throw BadSkinFile("an offset or a text runs past the end of the file");
-        }
+        if (offset_ >= bytes_.size()) throw BadSkinFile("an offset or a text runs past the end of the file");
         return bytes_[offset_++];
     }
 
@@ -38,18 +36,14 @@ public:
     std::size_t size() { return to_size(i32()); }
 
     static std::size_t to_size(std::int32_t value) {
-        if (value < 0) {
-            throw BadSkinFile("an offset, a count or an index is negative");
-        }
+        if (value < 0) throw BadSkinFile("an offset, a count or an index is negative");
         return static_cast<std::size_t>(value);
     }
 
     std::u16string text() {
         std::u16string text;
         for (char16_t unit = u16(); unit != 0; unit = u16()) {
-            if (text.size() == skin_format::kMaxTextLength) {
-                throw BadSkinFile("a text is too long");
-            }
+            if (text.size() == skin_format::kMaxTextLength) throw BadSkinFile("a text is too long");
             text += unit;
         }
         return text;

@@ -13,9 +13,7 @@ using namespace skin_format;
 namespace {
 
 void require(bool holds, const char* fault) {
-    if (!holds) {
-        throw BadSkinFile(fault);
-    }
+    if (!holds) throw BadSkinFile(fault);
 }
 
 std::size_t checked_index(std::size_t index, std::size_t count) {
@@ -25,9 +23,7 @@ std::size_t checked_index(std::size_t index, std::size_t count) {
 
 std::vector<std::u16string> read_texts(SkinCursor& cursor, std::size_t count) {
     std::vector<std::u16string> texts;
-    while (texts.size() < count) {
-        texts.push_back(cursor.text());
-    }
+    while (texts.size() < count) texts.push_back(cursor.text());
     return texts;
 }
 
@@ -82,7 +78,7 @@ private:
         std::size_t start = 0;
     };
 
-    [[nodiscard]] SkinCursor at(std::size_t offset) const { return {bytes_, offset}; }
+    SkinCursor at(std::size_t offset) const { return {bytes_, offset}; }
 
     /// Records and texts may overlap, so a small file could otherwise unfold into gigabytes.
     void spend(std::size_t bytes) {
@@ -109,9 +105,7 @@ private:
         while (!branches.empty()) {
             const Branch branch = branches.back();
             branches.pop_back();
-            if (branch.entry == kNoEntry) {
-                continue;
-            }
+            if (branch.entry == kNoEntry) continue;
             SkinCursor entry = at(SkinCursor::to_size(branch.entry));
             const std::int32_t left = entry.i32();
             const std::int32_t right = entry.i32();

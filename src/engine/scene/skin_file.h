@@ -29,14 +29,14 @@ public:
     SkinFile(const SkinFile&) = delete;
     SkinFile& operator=(const SkinFile&) = delete;
 
-    [[nodiscard]] const ElementRecord* find_node(std::u16string_view id) const;
+    const ElementRecord* find_node(std::u16string_view id) const;
 
-    [[nodiscard]] const std::vector<std::u16string>& picture_names() const { return picture_names_; }
-    [[nodiscard]] const std::vector<std::u16string>& font_descriptions() const { return font_descriptions_; }
-    [[nodiscard]] const std::vector<std::u16string>& strings() const { return strings_; }
+    const std::vector<std::u16string>& picture_names() const { return picture_names_; }
+    const std::vector<std::u16string>& font_descriptions() const { return font_descriptions_; }
+    const std::vector<std::u16string>& strings() const { return strings_; }
 
     /// The least size that a picture's image must have to hold every region that the records cut from it.
-    [[nodiscard]] Point needed_size(std::size_t picture) const { return needed_sizes_[picture]; }
+    Point needed_size(std::size_t picture) const { return needed_sizes_[picture]; }
 
 private:
     class Parser;

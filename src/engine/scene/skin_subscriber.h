@@ -16,7 +16,7 @@ public:
     virtual void reload_skin(Properties& bundle) = 0;
 
 protected:
-    [[nodiscard]] Properties& bundle() const { return bundle_; }
+    Properties& bundle() const { return bundle_; }
 
 private:
     Properties& bundle_;

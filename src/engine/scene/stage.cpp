@@ -11,9 +11,7 @@ Stage* current_stage = nullptr;
 } // namespace
 
 Stage::Stage() {
-    if (exists()) {
-        gluck(u"Stage::Stage", u"there is a stage already");
-    }
+    if (exists()) gluck(u"Stage::Stage", u"there is a stage already");
     current_stage = this;
 }
 
@@ -26,9 +24,7 @@ bool Stage::exists() {
 }
 
 Stage& Stage::current() {
-    if (!exists()) {
-        gluck(u"Stage::current", u"there is no stage");
-    }
+    if (!exists()) gluck(u"Stage::current", u"there is no stage");
     return *current_stage;
 }
 

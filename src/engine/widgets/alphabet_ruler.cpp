@@ -24,9 +24,7 @@ void AlphabetRuler::set_letters(std::vector<std::u16string> letters) {
 }
 
 void AlphabetRuler::append_letter(std::vector<std::u16string>& letters, std::u16string_view letter) {
-    if (letters.empty() || letters.back() != letter) {
-        letters.emplace_back(letter);
-    }
+    if (letters.empty() || letters.back() != letter) letters.emplace_back(letter);
 }
 
 Owned<TextElement> AlphabetRuler::make_label() const {
@@ -37,16 +35,12 @@ Owned<TextElement> AlphabetRuler::make_label() const {
 
 std::size_t AlphabetRuler::labels_that_fit() const {
     const int room = button_->height() - table_->placement(Axis::Vertical).borders();
-    if (room < 1 || label_height_ < 1) {
-        return 0;
-    }
+    if (room < 1 || label_height_ < 1) return 0;
     return std::min<std::size_t>(letters_.size(), room / label_height_);
 }
 
 void AlphabetRuler::set_label_count(std::size_t count) {
-    for (; labels_.size() > count; labels_.pop_back()) {
-        table_->remove_child(*labels_.back());
-    }
+    for (; labels_.size() > count; labels_.pop_back()) table_->remove_child(*labels_.back());
     while (labels_.size() < count) {
         Owned<TextElement> label = make_label();
         labels_.push_back(label.get());
@@ -56,9 +50,7 @@ void AlphabetRuler::set_label_count(std::size_t count) {
 }
 
 void AlphabetRuler::relayout() {
-    if (!button_ || !table_) {
-        return;
-    }
+    if (!button_ || !table_) return;
     set_label_count(labels_that_fit());
     for (std::size_t i = 0; i < labels_.size(); ++i) {
         labels_[i]->set_text(letters_[i * letters_.size() / labels_.size()]);
@@ -67,9 +59,7 @@ void AlphabetRuler::relayout() {
 }
 
 void AlphabetRuler::on_vertical_layout(Element& element) {
-    if (&element == button_.get()) {
-        relayout();
-    }
+    if (&element == button_.get()) relayout();
 }
 
 void AlphabetRuler::on_press_changed(ButtonElement& button, const ButtonEvent& event) {
@@ -82,9 +72,7 @@ void AlphabetRuler::on_drag(ButtonElement& /*button*/, DragEvent& event) {
 
 /// The table's height spans all letters, whichever of them have labels.
 void AlphabetRuler::report(int y, RulerEvent event) {
-    if (!table_ || labels_.empty() || table_->height() <= 0) {
-        return;
-    }
+    if (!table_ || labels_.empty() || table_->height() <= 0) return;
     const std::int64_t count = std::ssize(letters_);
     event.index =
         static_cast<int>(std::clamp<std::int64_t>(count * (y - table_->y()) / table_->height(), 0, count - 1));

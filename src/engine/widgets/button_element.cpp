@@ -46,21 +46,15 @@ bool ButtonElement::on_pointer(const PointerEvent& event) {
 }
 
 void ButtonElement::on_pointer_move(const PointerEvent& event) {
-    if (!holds_.pointer) {
-        return;
-    }
+    if (!holds_.pointer) return;
     const DispatchScope scope;
     DragEvent drag{.x = event.x, .y = event.y, .dx = event.x - drag_origin_.x, .dy = event.y - drag_origin_.y};
-    if (listener_ != nullptr) {
-        listener_->on_drag(*this, drag);
-    }
+    if (listener_ != nullptr) listener_->on_drag(*this, drag);
     drag_origin_ = {event.x - drag.keep_x, event.y - drag.keep_y};
 }
 
 bool ButtonElement::on_key(const KeyEvent& event) {
-    if (std::ranges::find(keys_, event.key) == keys_.end()) {
-        return false;
-    }
+    if (std::ranges::find(keys_, event.key) == keys_.end()) return false;
     hold_at_centre(holds_.key, event.down);
     return true;
 }
@@ -82,14 +76,10 @@ void ButtonElement::hold_at_centre(bool& hold, bool down) {
 }
 
 void ButtonElement::update_press(bool was_pressed, ButtonEvent event, Release release) {
-    if (pressed() == was_pressed) {
-        return;
-    }
+    if (pressed() == was_pressed) return;
     const DispatchScope scope;
     event.cancelled = event.cancelled || !effectively_enabled();
-    if (listener_ != nullptr) {
-        listener_->on_press_changed(*this, event);
-    }
+    if (listener_ != nullptr) listener_->on_press_changed(*this, event);
     show_state();
 
     const bool released = was_pressed && !event.cancelled;
@@ -102,9 +92,7 @@ void ButtonElement::show_state() {
     const ElementRef<>& fitting = !effectively_enabled() ? disabled_ : pressed() ? pressed_ : normal_;
     const ElementRef<>* shown = fitting ? &fitting : &normal_;
     for (const ElementRef<>* state : {&disabled_, &normal_, &pressed_}) {
-        if (Element* element = state->get()) {
-            element->set_visible(state == shown);
-        }
+        if (Element* element = state->get()) element->set_visible(state == shown);
     }
 }
 
@@ -115,9 +103,7 @@ void ButtonElement::on_discarded() {
 void ButtonElement::on_visibility_changed(bool effective) {
     Element::on_visibility_changed(effective);
     // The key's release will not reach a hidden button. A pointer's press is ended through the capture.
-    if (!effective && (holds_.key || holds_.code)) {
-        cancel_press();
-    }
+    if (!effective && (holds_.key || holds_.code)) cancel_press();
 }
 
 void ButtonElement::on_enabled_changed(bool effective) {

@@ -26,27 +26,19 @@ void EditElement::take_focus() {
 }
 
 void EditElement::keep_box_in_step() {
-    if (has_focus()) {
-        Stage::current().set_edit_focus(this);
-    }
+    if (has_focus()) Stage::current().set_edit_focus(this);
 }
 
 void EditElement::give_up_focus() const {
-    if (has_focus()) {
-        Stage::current().set_edit_focus(nullptr);
-    }
+    if (has_focus()) Stage::current().set_edit_focus(nullptr);
 }
 
 void EditElement::set_text(std::u16string_view text) {
-    if (text == this->text()) {
-        return;
-    }
+    if (text == this->text()) return;
     const DispatchScope scope;
     TextElement::set_text(text);
     keep_box_in_step();
-    if (listener_ != nullptr) {
-        listener_->on_changed(*this);
-    }
+    if (listener_ != nullptr) listener_->on_changed(*this);
 }
 
 void EditElement::load(const Properties& skin, const ElementRecord& record) {
@@ -56,16 +48,12 @@ void EditElement::load(const Properties& skin, const ElementRecord& record) {
 
 void EditElement::layout(Axis axis) {
     TextElement::layout(axis);
-    if (axis == Axis::Vertical) {
-        keep_box_in_step();
-    }
+    if (axis == Axis::Vertical) keep_box_in_step();
 }
 
 bool EditElement::on_pointer(const PointerEvent& event) {
     const DispatchScope scope;
-    if (event.down) {
-        take_focus();
-    }
+    if (event.down) take_focus();
     return TextElement::on_pointer(event);
 }
 
@@ -88,9 +76,7 @@ void EditElement::on_discarded() {
 
 void EditElement::on_visibility_changed(bool effective) {
     TextElement::on_visibility_changed(effective);
-    if (!effective) {
-        give_up_focus();
-    }
+    if (!effective) give_up_focus();
 }
 
 } // namespace kivrel

@@ -11,9 +11,7 @@ constexpr int kNoAlpha = -1;
 } // namespace
 
 void ImageElement::set_picture(const Picture& picture) {
-    if (picture == picture_) {
-        return;
-    }
+    if (picture == picture_) return;
     picture_ = picture;
     if (grow_) {
         invalidate_layout();

@@ -13,9 +13,7 @@ std::optional<double> read_delay(const Properties& skin, const ElementRecord& re
 }
 
 void listen_to_frame(Element& frame, ButtonListener* listener) {
-    if (auto* button = dynamic_cast<ButtonElement*>(&frame)) {
-        button->set_listener(listener);
-    }
+    if (auto* button = dynamic_cast<ButtonElement*>(&frame)) button->set_listener(listener);
 }
 
 } // namespace
@@ -26,21 +24,15 @@ void MultiElement::set_listener(ToggleListener* listener) {
 }
 
 void MultiElement::set_current(int index, ChangedBy changed_by) {
-    if (index == current_ || index < 0 || index >= frame_count()) {
-        return;
-    }
+    if (index == current_ || index < 0 || index >= frame_count()) return;
     const DispatchScope scope;
     current_ = index;
     show_current();
-    if (listener_ != nullptr) {
-        listener_->on_state_changed(*this, changed_by);
-    }
+    if (listener_ != nullptr) listener_->on_state_changed(*this, changed_by);
 }
 
 void MultiElement::advance(ChangedBy changed_by) {
-    if (frame_count() > 0) {
-        set_current((current_ + 1) % frame_count(), changed_by);
-    }
+    if (frame_count() > 0) set_current((current_ + 1) % frame_count(), changed_by);
 }
 
 bool MultiElement::is_current(const Element& frame) const {
@@ -48,9 +40,7 @@ bool MultiElement::is_current(const Element& frame) const {
 }
 
 void MultiElement::show_current() {
-    for (Element& frame : ChildWalk(*this)) {
-        frame.set_visible(is_current(frame));
-    }
+    for (Element& frame : ChildWalk(*this)) frame.set_visible(is_current(frame));
 }
 
 void MultiElement::set_text(std::u16string_view text) {
@@ -62,9 +52,7 @@ void MultiElement::set_text(std::u16string_view text) {
 
 void MultiElement::label_buttons() {
     for (Element& frame : ChildWalk(*this)) {
-        if (auto* button = dynamic_cast<ButtonElement*>(&frame)) {
-            button->set_text(text_);
-        }
+        if (auto* button = dynamic_cast<ButtonElement*>(&frame)) button->set_text(text_);
     }
 }
 
@@ -102,9 +90,7 @@ void MultiElement::on_child_loaded(std::size_t index, const Properties& skin, co
 void MultiElement::update(double dt) {
     const DispatchScope scope;
     Element::update(dt);
-    if (!movie_ || !effectively_visible() || frame_count() == 0) {
-        return;
-    }
+    if (!movie_ || !effectively_visible() || frame_count() == 0) return;
     elapsed_ += dt;
     if (const double delay = frame_delays_[current_].value_or(delay_); elapsed_ >= delay) {
         elapsed_ -= delay;
@@ -117,9 +103,7 @@ void MultiElement::on_discarded() {
 }
 
 void MultiElement::on_click(ButtonElement& button, const ButtonEvent& event) {
-    if (!is_current(button)) {
-        return;
-    }
+    if (!is_current(button)) return;
     if (listener_ != nullptr) {
         listener_->on_click(*this, event);
     } else {
@@ -128,9 +112,7 @@ void MultiElement::on_click(ButtonElement& button, const ButtonEvent& event) {
 }
 
 void MultiElement::on_press_changed(ButtonElement& /*button*/, const ButtonEvent& event) {
-    if (listener_ != nullptr) {
-        listener_->on_press_changed(*this, event);
-    }
+    if (listener_ != nullptr) listener_->on_press_changed(*this, event);
 }
 
 } // namespace kivrel

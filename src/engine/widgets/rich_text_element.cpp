@@ -11,9 +11,7 @@ namespace kivrel {
 std::u16string RichTextElement::text() const {
     std::u16string joined;
     for (const Run& run : runs_) {
-        if (run.text) {
-            joined += run.text->text();
-        }
+        if (run.text) joined += run.text->text();
     }
     return joined;
 }
@@ -21,9 +19,7 @@ std::u16string RichTextElement::text() const {
 void RichTextElement::set_text(std::u16string_view text) {
     std::size_t first = 0;
     for (Run& run : runs_) {
-        if (run.text) {
-            trim_pieces(run, first, 0);
-        }
+        if (run.text) trim_pieces(run, first, 0);
         first += run.pieces;
     }
     std::erase_if(runs_, [](const Run& run) { return run.text.has_value(); });
@@ -33,9 +29,7 @@ void RichTextElement::set_text(std::u16string_view text) {
 
 void RichTextElement::append_text(std::u16string_view text, const Font& font, Color color) {
     std::u16string shown(text);
-    if (!style_.wrap) {
-        std::ranges::replace(shown, u'\n', u' ');
-    }
+    if (!style_.wrap) std::ranges::replace(shown, u'\n', u' ');
     runs_.push_back({.text = TextRun(std::move(shown), font, color)});
     invalidate_layout();
 }
@@ -55,9 +49,7 @@ void RichTextElement::insert_child(Owned<Element> child, std::size_t /*index*/) 
 
 Owned<Element> RichTextElement::remove_child(Element& child) {
     auto run = runs_.begin();
-    for (std::size_t index = index_of(child); index >= run->pieces; ++run) {
-        index -= run->pieces;
-    }
+    for (std::size_t index = index_of(child); index >= run->pieces; ++run) index -= run->pieces;
     if (run->text) {
         --run->pieces;
     } else {
@@ -68,18 +60,14 @@ Owned<Element> RichTextElement::remove_child(Element& child) {
 }
 
 void RichTextElement::set_property(std::u16string_view key, std::u16string_view value) {
-    if (key == id()) {
-        set_text(value);
-    }
+    if (key == id()) set_text(value);
     Element::set_property(key, value);
 }
 
 void RichTextElement::load(const Properties& skin, const ElementRecord& record) {
     Element::load(skin, record);
     style_ = TextStyle::load(skin, record);
-    if (const auto key = skin.get_string(record, u"text"); !key.empty()) {
-        append_default_text(skin.lookup(key));
-    }
+    if (const auto key = skin.get_string(record, u"text"); !key.empty()) append_default_text(skin.lookup(key));
 }
 
 void RichTextElement::paint(RenderSurface& surface, Point origin) {

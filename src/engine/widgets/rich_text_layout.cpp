@@ -16,9 +16,7 @@ int outer_size(Element& child, Axis axis) {
 Measure RichTextElement::measure_content(Axis axis) {
     Measure result;
     result.raise_to({placement(axis).design_size, placement(axis).design_size});
-    if (style_.grow) {
-        result.raise_to({.preferred = axis == Axis::Horizontal ? one_line_width() : lines_height()});
-    }
+    if (style_.grow) result.raise_to({.preferred = axis == Axis::Horizontal ? one_line_width() : lines_height()});
     return result;
 }
 
@@ -42,17 +40,13 @@ int RichTextElement::line_height(const FlowLine& line) const {
 
 int RichTextElement::lines_height() const {
     int sum = 0;
-    for (const FlowLine& line : lines_) {
-        sum += line_height(line);
-    }
+    for (const FlowLine& line : lines_) sum += line_height(line);
     return sum;
 }
 
 void RichTextElement::layout(Axis axis) {
     const DispatchScope scope;
-    if (axis == Axis::Horizontal) {
-        break_into_lines();
-    }
+    if (axis == Axis::Horizontal) break_into_lines();
     // All places are settled before the first is given, since a child's listener may change the runs.
     for (const ChildPlace& place : axis == Axis::Horizontal ? horizontal_places() : vertical_places()) {
         place.child->place(axis, place.position, place.extent);
@@ -73,23 +67,17 @@ void RichTextElement::break_into_lines() {
 }
 
 void RichTextElement::flow_text(Run& run, std::size_t first) {
-    if (lines_.empty()) {
-        lines_.push_back({first, first});
-    }
+    if (lines_.empty()) lines_.push_back({first, first});
     TextRun& text = *run.text;
     const std::vector<Line> wrapped = style_.wrap ? text.wrap(width(), lines_.back().width) : std::vector{text.whole()};
     std::size_t used = 0;
     for (const Line line : wrapped) {
-        if (used > 0) {
-            lines_.push_back({first + used, first + used});
-        }
+        if (used > 0) lines_.push_back({first + used, first + used});
         if (style_.halign != HAlign::Justify) {
             flow_word(run, first, used++, line);
             continue;
         }
-        for (const Line word : text.words(line)) {
-            flow_word(run, first, used++, word);
-        }
+        for (const Line word : text.words(line)) flow_word(run, first, used++, word);
     }
     trim_pieces(run, first, used);
 }
@@ -110,13 +98,9 @@ void RichTextElement::flow_word(Run& run, std::size_t first, std::size_t piece, 
 }
 
 void RichTextElement::flow_element(std::size_t index) {
-    if (!child(index).visible()) {
-        return;
-    }
+    if (!child(index).visible()) return;
     const int needed = outer_size(child(index), Axis::Horizontal);
-    if (lines_.empty() || (style_.wrap && lines_.back().width + needed > width())) {
-        lines_.push_back({index, index});
-    }
+    if (lines_.empty() || (style_.wrap && lines_.back().width + needed > width())) lines_.push_back({index, index});
     lines_.back().end = index + 1;
     lines_.back().width += needed;
 }

@@ -29,9 +29,7 @@ void TableElement::on_child_visibility_changed() {
 }
 
 Measure TableElement::measure_content(Axis axis) {
-    if (axis != axis_) {
-        return Element::measure_content(axis);
-    }
+    if (axis != axis_) return Element::measure_content(axis);
     int sum = 0;
     int slack = 0;
     for (Element& child : ChildWalk(*this)) {
@@ -67,16 +65,12 @@ void TableElement::layout(Axis axis) {
     const DispatchScope scope;
     std::vector<TableCell> cells = visible_cells();
     int available = extent(axis);
-    for (const TableCell& cell : cells) {
-        available -= cell.child->placement(axis).borders();
-    }
+    for (const TableCell& cell : cells) available -= cell.child->placement(axis).borders();
     if (available > 0) {
         share_out(cells, available);
         line_up(cells);
     } else {
-        for (const TableCell& cell : cells) {
-            cell.child->place(axis, position(axis), 0);
-        }
+        for (const TableCell& cell : cells) cell.child->place(axis, position(axis), 0);
     }
 }
 

@@ -9,9 +9,7 @@ namespace {
 template <class Weight>
 std::int64_t total(std::span<const TableCell> cells, Weight weight) {
     std::int64_t sum = 0;
-    for (const TableCell& cell : cells) {
-        sum += weight(cell);
-    }
+    for (const TableCell& cell : cells) sum += weight(cell);
     return sum;
 }
 
@@ -19,9 +17,7 @@ std::int64_t total(std::span<const TableCell> cells, Weight weight) {
 template <class Weight>
 void give(std::span<TableCell> cells, std::int64_t amount, Weight weight) {
     const std::int64_t all = total(cells, weight);
-    if (all == 0) {
-        return;
-    }
+    if (all == 0) return;
     std::int64_t served = 0;
     for (TableCell& cell : cells) {
         const std::int64_t before = served * amount / all;

@@ -37,9 +37,7 @@ void TextElement::on_text_changed() {
 
 void TextElement::set_property(std::u16string_view key, std::u16string_view value) {
     const DispatchScope scope;
-    if (key == id()) {
-        set_text(value);
-    }
+    if (key == id()) set_text(value);
     Element::set_property(key, value);
 }
 
@@ -61,12 +59,8 @@ Measure TextElement::measure_content(Axis axis) {
 }
 
 int TextElement::text_extent(Axis axis) {
-    if (axis == Axis::Vertical) {
-        return static_cast<int>(lines().size()) * style_.font.height();
-    }
-    if (!one_line_width_) {
-        one_line_width_ = style_.font.measure(text_).x;
-    }
+    if (axis == Axis::Vertical) return static_cast<int>(lines().size()) * style_.font.height();
+    if (!one_line_width_) one_line_width_ = style_.font.measure(text_).x;
     return *one_line_width_;
 }
 
@@ -89,9 +83,7 @@ void TextElement::paint(RenderSurface& surface, Point origin) {
     const int bottom = origin.y + height();
     int top = origin.y + style_.space_above(height() - text_extent(Axis::Vertical));
     for (const Line line : lines()) {
-        if (top >= bottom) {
-            return;
-        }
+        if (top >= bottom) return;
         if (style_.wrap && style_.ellipsis && top + font.height() > bottom) {
             font.draw_text(surface, style_.color, kEllipsis, origin, size(), style_.halign, VAlign::Bottom,
                            Overflow::Clip);

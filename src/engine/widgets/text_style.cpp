@@ -6,19 +6,13 @@ namespace kivrel {
 namespace {
 
 HAlign parse_halign(std::u16string_view name) {
-    if (name == u"LEFT") {
-        return HAlign::Left;
-    }
-    if (name == u"RIGHT") {
-        return HAlign::Right;
-    }
+    if (name == u"LEFT") return HAlign::Left;
+    if (name == u"RIGHT") return HAlign::Right;
     return name == u"JUSTIFY" ? HAlign::Justify : HAlign::Center;
 }
 
 VAlign parse_valign(std::u16string_view name) {
-    if (name == u"TOP") {
-        return VAlign::Top;
-    }
+    if (name == u"TOP") return VAlign::Top;
     return name == u"BOTTOM" ? VAlign::Bottom : VAlign::Center;
 }
 
@@ -37,9 +31,7 @@ TextStyle TextStyle::load(const Properties& skin, const ElementRecord& record) {
 }
 
 int TextStyle::space_above(int spare) const {
-    if (valign == VAlign::Top) {
-        return 0;
-    }
+    if (valign == VAlign::Top) return 0;
     return valign == VAlign::Center ? spare / 2 : spare;
 }
 

@@ -14,9 +14,7 @@ namespace kivrel {
 template <class Kind = ButtonElement>
 Kind* try_bind_button(Element& root, std::u16string_view id, typename Kind::Listener* listener) {
     Kind* button = try_bind_element<Kind>(root, id);
-    if (button != nullptr) {
-        button->set_listener(listener);
-    }
+    if (button != nullptr) button->set_listener(listener);
     return button;
 }
 

@@ -34,9 +34,7 @@ QRect bounds_of(const QImage& image, Test test) {
     for (int y = 0; y < image.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            if (test(row[x])) {
-                bounds |= QRect(x, y, 1, 1);
-            }
+            if (test(row[x])) bounds |= QRect(x, y, 1, 1);
         }
     }
     return bounds;
@@ -59,9 +57,7 @@ Glyph rasterise(const QRawFont& face, quint32 index, int phase) {
     const QImage painted = paint(face, index, pen, box.size());
 
     QRect ink = bounds_of(painted, [](QRgb pixel) { return qAlpha(pixel) != 0; });
-    if (ink.isEmpty()) {
-        return {};
-    }
+    if (ink.isEmpty()) return {};
     ink.setWidth(Glyph::padded(ink.width()));
     const QImage image = painted.copy(ink);
 

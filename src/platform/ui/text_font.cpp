@@ -83,18 +83,14 @@ int TextFont::width(std::u16string_view text) const {
 std::vector<int> TextFont::extents(std::u16string_view text) const {
     const auto line = shape(text);
     std::vector<int> extents = line->extents;
-    while (extents.size() < text.size()) {
-        extents.push_back(estimated_extent(*line, extents.size() + 1));
-    }
+    while (extents.size() < text.size()) extents.push_back(estimated_extent(*line, extents.size() + 1));
     return extents;
 }
 
 std::shared_ptr<const ShapedLine> TextFont::shape(std::u16string_view text) const {
     text = text.substr(0, kMaxShapedUnits);
     const std::scoped_lock lock(text_mutex);
-    if (const auto found = cache_->lines.find(text); found != cache_->lines.end()) {
-        return found->second;
-    }
+    if (const auto found = cache_->lines.find(text); found != cache_->lines.end()) return found->second;
     cache_->make_room();
     auto line = std::make_shared<const ShapedLine>(shape_line(spec_, metrics_.ascent, text, cache_->glyphs));
     cache_->line_bytes += bytes_of(*line);
@@ -104,19 +100,13 @@ std::shared_ptr<const ShapedLine> TextFont::shape(std::u16string_view text) cons
 
 std::shared_ptr<const ShapedLine> TextFont::shape_elided(std::u16string_view text, int max_width) const {
     auto whole = shape(text);
-    if (whole->width <= max_width) {
-        return whole;
-    }
+    if (whole->width <= max_width) return whole;
     // The units of one character share an extent, so a cut by width never falls inside a character.
     for (int room = max_width - width(kEllipsis);;) {
         auto kept = static_cast<std::size_t>(std::ranges::upper_bound(whole->extents, room) - whole->extents.begin());
-        while (kept > 0 && text[kept - 1] == u' ') {
-            --kept;
-        }
+        while (kept > 0 && text[kept - 1] == u' ') --kept;
         auto elided = shape(std::u16string(text.substr(0, kept)).append(kEllipsis));
-        if (elided->width <= max_width || kept == 0) {
-            return elided;
-        }
+        if (elided->width <= max_width || kept == 0) return elided;
         room = whole->extents[kept - 1] - 1; // the last letter took a wider form, or lost its kerning
     }
 }

@@ -36,9 +36,7 @@ QTextLine lay_out(QTextLayout& layout) {
 
 double width_of(const QList<QGlyphRun>& runs) {
     QRectF bounds;
-    for (const QGlyphRun& run : runs) {
-        bounds |= run.boundingRect();
-    }
+    for (const QGlyphRun& run : runs) bounds |= run.boundingRect();
     return bounds.width();
 }
 
@@ -75,21 +73,15 @@ PlacedGlyph underline(const QFont& font, int ascent, int width) {
 
 ShapedLine shape_line(const FontSpec& spec, int ascent, std::u16string_view text, GlyphCache& glyphs) {
     ShapedLine shaped;
-    if (text.empty()) {
-        return shaped;
-    }
+    if (text.empty()) return shaped;
     QTextLayout layout(on_one_line(text), to_qt(spec));
     const QTextLine line = lay_out(layout);
     shaped.width = static_cast<int>(std::ceil(line.horizontalAdvance()));
     const QList<QGlyphRun> runs = line.glyphRuns();
     shaped.extents = extents_of(layout, line, runs, shaped.width);
     shaped.glyphs.reserve(text.size());
-    for (const QGlyphRun& run : runs) {
-        glyphs.place(run, {0, ascent - line.ascent()}, shaped.glyphs);
-    }
-    if (spec.underline) {
-        shaped.glyphs.push_back(underline(layout.font(), ascent, shaped.width));
-    }
+    for (const QGlyphRun& run : runs) glyphs.place(run, {0, ascent - line.ascent()}, shaped.glyphs);
+    if (spec.underline) shaped.glyphs.push_back(underline(layout.font(), ascent, shaped.width));
     return shaped;
 }
 

@@ -121,9 +121,7 @@ TEST_F(FontTest, MadeAndUsedOnAThreadThatEndsServesTheThreadThatDraws) {
             own.measure(format_int(i));
         }
     });
-    for (int i = 0; i < 200; ++i) {
-        drawn(own, u"नाम " + format_int(i));
-    }
+    for (int i = 0; i < 200; ++i) drawn(own, u"नाम " + format_int(i));
     loader.join();
     EXPECT_TRUE(drawn(loaded, u"Ann Яна سارة") == expected);
 }

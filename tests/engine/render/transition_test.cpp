@@ -12,9 +12,7 @@ using test::PixelRows;
 
 RenderSurface owning(const MemorySurface& pixels) {
     RenderSurface surface(pixels.size());
-    if (surface.target() != nullptr) {
-        *surface.target() = pixels;
-    }
+    if (surface.target() != nullptr) *surface.target() = pixels;
     return surface;
 }
 
@@ -38,9 +36,7 @@ const MemorySurface kFrom = test::surface_of({"abcd", "efgh", "ijkl", "mnop"});
 const MemorySurface kTo = test::surface_of({"ABCD", "EFGH", "IJKL", "MNOP"});
 
 TEST(Transition, IsMadeOnlyFromAnExactName) {
-    for (const auto* name : {u"", u"Right", u"slide"}) {
-        EXPECT_EQ(make_transition(name), nullptr);
-    }
+    for (const auto* name : {u"", u"Right", u"slide"}) EXPECT_EQ(make_transition(name), nullptr);
 }
 
 TEST(Transition, RunsEitherWayAndFreesItsPicturesAtTheEnd) {

@@ -43,9 +43,7 @@ TEST(WordWrap, BreaksAtLineFeedsThenBetweenWordsThenInsideThem) {
         {u"ab😀😀", 3, 0, u"ab|😀|😀"},
         {u"😀😀", 1, 0, u"😀|😀"},
     };
-    for (const auto& [text, max_width, indent, expected] : cases) {
-        EXPECT_EQ(wrapped(text, max_width, indent), expected);
-    }
+    for (const auto& [text, max_width, indent, expected] : cases) EXPECT_EQ(wrapped(text, max_width, indent), expected);
 }
 
 TEST(WordWrap, CutsAnEnormousWordIntoFullLines) {

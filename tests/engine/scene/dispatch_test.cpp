@@ -86,9 +86,7 @@ TEST_F(Dispatch, AnElementThatThrowsItsTreeAwayIsCutOffAtOnceAndFreedAfterwards)
 }
 
 TEST_F(Dispatch, AWalkMeetsEveryRemainingChildOnceWhateverItsSiblingsDo) {
-    for (int i = 0; i < 20; ++i) {
-        group.append_child(std::make_unique<Element>());
-    }
+    for (int i = 0; i < 20; ++i) group.append_child(std::make_unique<Element>());
     a.reaction = [&] {
         group.remove_child(a);
         group.remove_child(b);

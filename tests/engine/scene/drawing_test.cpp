@@ -61,9 +61,7 @@ protected:
     int red_columns_after(double seconds) {
         root.update(seconds);
         int count = 0;
-        for (int x = 0; x < root.width(); ++x) {
-            count += pixel({x, 0}) != kBlack ? 1 : 0;
-        }
+        for (int x = 0; x < root.width(); ++x) count += pixel({x, 0}) != kBlack ? 1 : 0;
         return count;
     }
 };

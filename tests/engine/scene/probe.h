@@ -43,9 +43,7 @@ public:
 
 private:
     void react(const std::string& event) {
-        if (reaction) {
-            reaction();
-        }
+        if (reaction) reaction();
         note(event);
     }
 

@@ -18,9 +18,7 @@ struct Bytes {
     Bytes& put(std::size_t offset, std::size_t width, std::initializer_list<int> numbers) {
         data.resize(std::max(data.size(), offset + width * numbers.size()), '\xAA');
         for (const int number : numbers) {
-            for (std::size_t i = 0; i < width; ++i) {
-                data[offset++] = static_cast<char>(number >> (8 * i));
-            }
+            for (std::size_t i = 0; i < width; ++i) data[offset++] = static_cast<char>(number >> (8 * i));
         }
         return *this;
     }
@@ -80,9 +78,7 @@ void use_everything(const Properties& bundle, const ElementRecord& record, Rende
     const Font font = bundle.get_font(record, u"a");
     font.draw_text(surface, {}, bundle.get_string(record, u"a"), {}, surface.size(), HAlign::Left, VAlign::Top,
                    Overflow::Ellipsis);
-    for (const ElementRecord* child : record.children) {
-        use_everything(bundle, *child, surface);
-    }
+    for (const ElementRecord* child : record.children) use_everything(bundle, *child, surface);
 }
 
 class SkinFileTest : public testing::Test {

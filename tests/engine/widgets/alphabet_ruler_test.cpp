@@ -21,9 +21,7 @@ protected:
 
     void set_letters(std::u16string_view initials) {
         std::vector<std::u16string> letters;
-        for (const char16_t initial : initials) {
-            AlphabetRuler::append_letter(letters, {&initial, 1});
-        }
+        for (const char16_t initial : initials) AlphabetRuler::append_letter(letters, {&initial, 1});
         ruler.set_letters(letters);
         lay_out();
     }
@@ -66,9 +64,7 @@ TEST_F(Ruler, ReportsTheLetterUnderTheFingerOnEitherButton) {
     for (const int x : {90, 10}) {
         heard.clear();
         press({x, 20});
-        for (const int y : {-1'000'000, 30, 279, 1'000'000}) {
-            move({x, y});
-        }
+        for (const int y : {-1'000'000, 30, 279, 1'000'000}) move({x, y});
         release({x, 45});
         EXPECT_THAT(heard, ElementsAre(u"A", u"A", u"A", u"B", u"Z", u"Z", u"C released"));
     }

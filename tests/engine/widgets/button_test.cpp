@@ -40,9 +40,7 @@ protected:
 
     std::u16string shown_state() const {
         std::u16string ids;
-        for (const auto& state : button->children()) {
-            ids += state->visible() ? state->id() : u"";
-        }
+        for (const auto& state : button->children()) ids += state->visible() ? state->id() : u"";
         return ids;
     }
 

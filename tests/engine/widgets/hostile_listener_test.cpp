@@ -97,9 +97,7 @@ TEST_F(HostileListener, CannotPullAnElementFromUnderTheEngine) {
     start();
     for (int round = 0; round < 400; ++round) {
         rebuild();
-        for (int step = 0; step < 50; ++step) {
-            send_some_input();
-        }
+        for (int step = 0; step < 50; ++step) send_some_input();
     }
     EXPECT_GT(reloads, 100);
 }

@@ -18,16 +18,12 @@ protected:
 
     void on_state_changed(MultiElement& element, ChangedBy changed_by) override {
         changes.emplace_back(element.current(), changed_by);
-        if (reloads) {
-            reload();
-        }
+        if (reloads) reload();
     }
 
     std::u16string shown() {
         std::u16string ids;
-        for (const auto& frame : find(u"multi").children()) {
-            ids += frame->visible() ? frame->id() : u"";
-        }
+        for (const auto& frame : find(u"multi").children()) ids += frame->visible() ? frame->id() : u"";
         return ids;
     }
 
@@ -57,9 +53,7 @@ TEST_F(Multinode, ClicksGoRoundTheFramesWithOrWithoutAListener) {
 
 TEST_F(Multinode, NeitherAMissingFrameNorAHiddenOneChangesAnything) {
     MultiElement& multi = build_multinode(kSwitch);
-    for (const int index : {-1, 0, 2}) {
-        multi.set_current(index);
-    }
+    for (const int index : {-1, 0, 2}) multi.set_current(index);
     find<ButtonElement>(u"b").press_by_key(true);
     find<ButtonElement>(u"b").press_by_key(false);
     EXPECT_EQ(shown(), u"a");

@@ -68,13 +68,9 @@ TEST_F(RichText, TheLayoutAtAWidthDoesNotDependOnEarlierWidths) {
     const auto boxes_after = [&](std::initializer_list<int> widths) {
         build_rich(R"(wrap="1" halign="JUSTIFY")");
         rich->set_text(u"AV AV To \n\nWAVE AV");
-        for (const int width : widths) {
-            resize({width, 100});
-        }
+        for (const int width : widths) resize({width, 100});
         std::vector<Rect> boxes;
-        for (const auto& child : rich->children()) {
-            boxes.push_back(box_of(*child));
-        }
+        for (const auto& child : rich->children()) boxes.push_back(box_of(*child));
         return boxes;
     };
     EXPECT_EQ(boxes_after({12, 30, 150}), boxes_after({150}));

@@ -24,9 +24,7 @@ TEST(TableShares, MinimumsComeFirstThenPreferredSizesThenRatios) {
     for (Case& c : cases) {
         share_out(c.cells, c.available);
         std::vector<int> shares;
-        for (const TableCell& served : c.cells) {
-            shares.push_back(served.share);
-        }
+        for (const TableCell& served : c.cells) shares.push_back(served.share);
         EXPECT_EQ(shares, c.shares);
     }
 }

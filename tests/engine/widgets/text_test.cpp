@@ -22,9 +22,7 @@ protected:
         draw(expected);
         for (int y = 0; y < root.height(); ++y) {
             for (int x = 0; x < root.width(); ++x) {
-                if (pixel({x, y}) != expected.target()->row(y)[x]) {
-                    return false;
-                }
+                if (pixel({x, y}) != expected.target()->row(y)[x]) return false;
             }
         }
         return true;

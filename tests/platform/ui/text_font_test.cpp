@@ -104,9 +104,7 @@ TEST_F(TextFontTest, ShapesOnlyTheStartOfAnEnormousText) {
 TEST_F(TextFontTest, ForgetsLinesAndGlyphsBeyondItsBound) {
     const std::weak_ptr<const ShapedLine> line = font_.shape(u"first");
     EXPECT_FALSE(line.expired());
-    for (int i = 0; i < 2000; ++i) {
-        font_.shape(format_int(i));
-    }
+    for (int i = 0; i < 2000; ++i) font_.shape(format_int(i));
     EXPECT_TRUE(line.expired());
 
     const TextFont huge = make({u"Inter", 400});
