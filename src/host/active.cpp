@@ -15,7 +15,7 @@ CActiveScheduler& scheduler() {
     return AppHost::instance()->get_scheduler();
 }
 
-}  // namespace
+} // namespace
 
 CActive::CActive() : id_(next_id++) {}
 
@@ -35,4 +35,4 @@ void CActive::cancel() {
     if (active_) scheduler().cancel(*this);
 }
 
-}  // namespace kivrel
+} // namespace kivrel

@@ -38,4 +38,4 @@ private:
     int id_;
 };
 
-}  // namespace kivrel
+} // namespace kivrel

@@ -13,10 +13,11 @@ namespace {
 constexpr platform::Message kObjectCompleted{.number = 0x405};
 constexpr double kMillisecondsPerSecond = 1000.0;
 
-}  // namespace
+} // namespace
 
 CActiveScheduler::CActiveScheduler(platform::MessageQueue& queue)
-    : port_(queue, [this](const platform::Message&) { process_actives(); }), alarm_(queue, [this] { check_timers(); }) {}
+    : port_(queue, [this](const platform::Message&) { process_actives(); }),
+      alarm_(queue, [this] { check_timers(); }) {}
 
 CActiveScheduler::~CActiveScheduler() {
     if (active_count_ != 0) {
@@ -105,4 +106,4 @@ void CActiveScheduler::deactivate(CActive& object) {
     --active_count_;
 }
 
-}  // namespace kivrel
+} // namespace kivrel

@@ -44,11 +44,11 @@ private:
     void deactivate(CActive& object);
 
     CriticalSection lock_;
-    std::deque<CActive*> completed_;  ///< Under the lock.
+    std::deque<CActive*> completed_; ///< Under the lock.
     int active_count_ = 0;
     std::vector<PendingTimer> timers_;
     platform::MessagePort port_;
     platform::MessageTimer alarm_;
 };
 
-}  // namespace kivrel
+} // namespace kivrel

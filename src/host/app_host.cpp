@@ -20,7 +20,7 @@ struct StartUp {
 
 StartUp start_up;
 
-}  // namespace
+} // namespace
 
 bool AppHost::show_running_instance_open_bracket(std::u16string_view command_line, std::u16string_view program_name) {
     get_log() << "Application::show_running_instance_open_bracket cmd_line=" << command_line << "\n";
@@ -55,4 +55,4 @@ AppHost::~AppHost() {
     show_running_instance_close_bracket();
 }
 
-}  // namespace kivrel
+} // namespace kivrel

@@ -43,4 +43,4 @@ private:
     std::optional<platform::InstanceServer> server_;
 };
 
-}  // namespace kivrel
+} // namespace kivrel

@@ -89,4 +89,4 @@ bool Application::on_char(std::u16string_view text) {
     return top_screen() == nullptr || top_screen()->on_text(text);
 }
 
-}  // namespace kivrel
+} // namespace kivrel

@@ -111,4 +111,4 @@ private:
     GameBase game_base_;
 };
 
-}  // namespace kivrel
+} // namespace kivrel

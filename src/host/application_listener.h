@@ -33,4 +33,4 @@ public:
     virtual bool on_key_preview(const KeyEvent& /*event*/) { return false; }
 };
 
-}  // namespace kivrel
+} // namespace kivrel

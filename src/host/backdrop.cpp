@@ -5,7 +5,7 @@ namespace {
 
 constexpr Color kBackground{0, 0, 0};
 
-}  // namespace
+} // namespace
 
 void Backdrop::draw(RenderSurface& target) const {
     if (snapshot_.size() != target.size()) fill_background(target);
@@ -33,4 +33,4 @@ void fill_background(RenderSurface& target) {
     fill_rect(target, {}, target.size(), kBackground);
 }
 
-}  // namespace kivrel
+} // namespace kivrel

@@ -36,4 +36,4 @@ private:
 
 void fill_background(RenderSurface& target);
 
-}  // namespace kivrel
+} // namespace kivrel

@@ -34,4 +34,4 @@ void DisplayOutput::draw(Point size) {
     is_direct() ? window_.present() : window_.invalidate();
 }
 
-}  // namespace kivrel
+} // namespace kivrel

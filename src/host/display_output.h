@@ -43,4 +43,4 @@ private:
     bool text_box_open_ = false;
 };
 
-}  // namespace kivrel
+} // namespace kivrel

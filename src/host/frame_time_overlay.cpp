@@ -24,7 +24,7 @@ std::uint8_t channel(double strength) {
     return kLowChannel + static_cast<int>((kHighChannel - kLowChannel) * std::clamp(strength, 0.0, 1.0));
 }
 
-}  // namespace
+} // namespace
 
 void FrameTimeOverlay::draw(RenderSurface& target, FrameKind frame) {
     ticks_.push_back(platform::tick_count());
@@ -53,4 +53,4 @@ std::u16string FrameTimeOverlay::text_for(double mean_ms, FrameKind frame) {
     return (frame == FrameKind::Changed ? time : u"[" + time + u"]") + u" " + memory;
 }
 
-}  // namespace kivrel
+} // namespace kivrel

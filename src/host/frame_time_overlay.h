@@ -29,4 +29,4 @@ private:
     std::deque<std::uint32_t> ticks_;
 };
 
-}  // namespace kivrel
+} // namespace kivrel

@@ -26,7 +26,7 @@ void log_marks(std::initializer_list<int> marks) {
     for (const int mark : marks) get_log() << platform::tick_count() << " GameBase " << mark << "\n";
 }
 
-}  // namespace
+} // namespace
 
 GameBase::GameBase(std::u16string_view program_name, GameClient& client, HandOverGate& gate)
     : AppHost(program_name),
@@ -44,16 +44,21 @@ GameBase::GameBase(std::u16string_view program_name, GameClient& client, HandOve
 }
 
 void GameBase::run() {
+    quit_if_it_throws([this] { loop_.run(); });
+}
+
+bool GameBase::turn() {
+    quit_if_it_throws([this] { loop_.turn(); });
+    return !loop_.has_ended();
+}
+
+void GameBase::quit_if_it_throws(const std::function<void()>& work) {
     try {
-        loop_.run();
+        work();
     } catch (...) {
         quit();
         throw;
     }
-}
-
-bool GameBase::turn() {
-    return loop_.turn();
 }
 
 void GameBase::quit() {
@@ -143,4 +148,4 @@ void GameBase::on_close_request() {
     window_.hide();
 }
 
-}  // namespace kivrel
+} // namespace kivrel

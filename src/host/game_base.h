@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -43,6 +44,7 @@ public:
     const NativeTextBox& text_box() const { return text_box_; }
 
 private:
+    void quit_if_it_throws(const std::function<void()>& work);
     bool on_idle(double dt);
     void on_message(const platform::Message& message);
     void ResolutionChanged();
@@ -71,4 +73,4 @@ private:
     ScreenInfo screen_;
 };
 
-}  // namespace kivrel
+} // namespace kivrel

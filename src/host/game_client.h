@@ -29,4 +29,4 @@ public:
     virtual bool on_char(std::u16string_view text) = 0;
 };
 
-}  // namespace kivrel
+} // namespace kivrel

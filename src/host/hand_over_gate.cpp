@@ -46,7 +46,7 @@ void HandOverGate::pass_to_listener(ListenerEvent event) {
 
 void HandOverGate::pass(std::function<void()> delivery) {
     // What a held delivery causes must not overtake the ones behind it.
-    open_ && held_.empty() ? delivery() : held_.push_back(std::move(delivery));
+    open_&& held_.empty() ? delivery() : held_.push_back(std::move(delivery));
 }
 
-}  // namespace kivrel
+} // namespace kivrel

@@ -44,4 +44,4 @@ private:
     bool open_ = false;
 };
 
-}  // namespace kivrel
+} // namespace kivrel

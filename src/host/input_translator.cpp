@@ -32,7 +32,7 @@ void log_key(std::string_view message, VirtualKey key, std::uint32_t details) {
               << " lParam=" << static_cast<std::int32_t>(details) << " ticks=" << platform::tick_count() << "\n";
 }
 
-}  // namespace
+} // namespace
 
 void InputTranslator::on_key(VirtualKey key, KeyAction action) {
     end_idleness();
@@ -91,4 +91,4 @@ void InputTranslator::end_idleness() {
     loop_.hurry();
 }
 
-}  // namespace kivrel
+} // namespace kivrel

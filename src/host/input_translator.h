@@ -31,4 +31,4 @@ private:
     FrameRecorder* recorder_;
 };
 
-}  // namespace kivrel
+} // namespace kivrel

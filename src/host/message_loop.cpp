@@ -12,27 +12,32 @@ using platform::uptime;
 
 constexpr Milliseconds kRest{10};
 constexpr Milliseconds kGentleRest{4};
-constexpr Milliseconds kQuietRest{80};
-constexpr Milliseconds kQuietAfter{1000};
 constexpr Milliseconds kDialogStepInterval{40};
+
+// Once it is quiet, a rest lasts a twentieth of the time that it has been so.
+constexpr Milliseconds kQuietAfter{1000};
+constexpr int kQuietRestDivisor = 20;
+constexpr Milliseconds kLongestRest{500};
 
 // A stall must not make animations jump, so a step covers at most this much.
 constexpr Milliseconds kLongestStep{100};
 constexpr Milliseconds kShortestStep{1};
 
-}  // namespace
+} // namespace
 
 MessageLoop::MessageLoop(platform::MessageQueue& queue, FrameStep frame_step)
     : queue_(queue), frame_step_(std::move(frame_step)), dialog_timer_(queue, [this] { step(); }) {}
 
 void MessageLoop::run() {
-    while (turn()) rest();
+    while (!ended_) {
+        turn();
+        rest();
+    }
 }
 
-bool MessageLoop::turn() {
+void MessageLoop::turn() {
     if (!ended_ && queue_.dispatch_pending()) last_activity_ = uptime();
     step();
-    return !ended_;
 }
 
 void MessageLoop::hurry() {
@@ -72,7 +77,8 @@ std::optional<Milliseconds> MessageLoop::rest_length() const {
     if (inactive_) return std::nullopt;
     if (shortened_rest_) return shortened_rest_;
     if (!is_quiet()) return kRest;
-    return idle_ ? std::nullopt : std::optional(kQuietRest);
+    if (idle_) return std::nullopt;
+    return std::clamp((last_step_ - last_activity_) / kQuietRestDivisor, kRest, kLongestRest);
 }
 
 bool MessageLoop::is_quiet() const {
@@ -85,4 +91,4 @@ void MessageLoop::wake_up() {
     last_activity_ = uptime();
 }
 
-}  // namespace kivrel
+} // namespace kivrel

@@ -22,9 +22,11 @@ public:
 
     void run();
 
-    /// Never waits. False once the loop has ended.
-    bool turn();
+    /// Dispatches what is waiting and takes one step, without a rest.
+    void turn();
+
     void quit() { ended_ = true; }
+    bool has_ended() const { return ended_; }
 
     /// The user is waiting to see something: the next step comes at once.
     void hurry();
@@ -57,4 +59,4 @@ private:
     bool ended_ = false;
 };
 
-}  // namespace kivrel
+} // namespace kivrel

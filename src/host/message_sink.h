@@ -17,4 +17,4 @@ public:
     virtual void on_window_message(const platform::Message& message) = 0;
 };
 
-}  // namespace kivrel
+} // namespace kivrel

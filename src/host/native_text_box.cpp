@@ -22,10 +22,11 @@ std::u16string without_carriage_returns(std::u16string text) {
 
 platform::TextBox::Look look_of(const EditState& state) {
     const auto rgb = [](Color color) { return platform::TextBox::Rgb{color.r, color.g, color.b}; };
-    return {.font = to_font_spec(state.font.descriptor()), .text = rgb(state.color), .background = rgb(state.background)};
+    return {
+        .font = to_font_spec(state.font.descriptor()), .text = rgb(state.color), .background = rgb(state.background)};
 }
 
-}  // namespace
+} // namespace
 
 NativeTextBox::NativeTextBox(platform::Window& window, DisplayOutput& display, MessageLoop& loop)
     : window_(window),
@@ -72,4 +73,4 @@ void NativeTextBox::report_change() {
     owner_->on_edited(without_carriage_returns(box_->text()));
 }
 
-}  // namespace kivrel
+} // namespace kivrel

@@ -37,4 +37,4 @@ private:
     bool keyboard_preferred_;
 };
 
-}  // namespace kivrel
+} // namespace kivrel

@@ -12,7 +12,7 @@ bool is_animated(const Element& screen, Animate animate) {
     return animate == Animate::Yes && screen.visibility_transition() != nullptr;
 }
 
-}  // namespace
+} // namespace
 
 Element* ScreenStack::top() const {
     const auto alive = [](const Entry& entry) { return static_cast<bool>(entry.screen); };
@@ -130,6 +130,7 @@ bool ScreenStack::needs_redraw() const {
 
 void ScreenStack::render(RenderSurface& target) {
     catch_up();
+    needs_redraw_ = false;
     if (transition_) {
         fill_background(target);
         transition_->draw(target, {});
@@ -137,10 +138,10 @@ void ScreenStack::render(RenderSurface& target) {
         draw_top(target);
     }
     if (top_is_overlay()) {
-        needs_redraw_ = !transition_ && backdrop_.darken();
+        if (!transition_ && backdrop_.darken()) needs_redraw_ = true;
     } else {
         backdrop_.shade(target);
-        needs_redraw_ = backdrop_.brighten();
+        if (backdrop_.brighten()) needs_redraw_ = true;
     }
 }
 
@@ -184,4 +185,4 @@ RenderSurface ScreenStack::picture_of_topmost_full_screen() const {
     return picture;
 }
 
-}  // namespace kivrel
+} // namespace kivrel

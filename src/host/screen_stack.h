@@ -56,4 +56,4 @@ private:
     bool needs_redraw_ = true;
 };
 
-}  // namespace kivrel
+} // namespace kivrel

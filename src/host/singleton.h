@@ -28,4 +28,4 @@ private:
     static inline Singleton* object = nullptr;
 };
 
-}  // namespace kivrel
+} // namespace kivrel

@@ -12,4 +12,4 @@ void Timer::DoCancel() {
     AppHost::instance()->get_scheduler().expire_timer(*this);
 }
 
-}  // namespace kivrel
+} // namespace kivrel

@@ -31,4 +31,4 @@ private:
     TimerListener& listener_;
 };
 
-}  // namespace kivrel
+} // namespace kivrel

@@ -9,7 +9,7 @@ KeyCode code_in_run(VirtualKey key, VirtualKey first_key, KeyCode first_code) {
     return static_cast<KeyCode>(static_cast<int>(first_code) + static_cast<int>(key) - static_cast<int>(first_key));
 }
 
-}  // namespace
+} // namespace
 
 KeyCode key_code_from_vk(VirtualKey key) {
     if (VirtualKey::A <= key && key <= VirtualKey::Z) return code_in_run(key, VirtualKey::A, KeyCode::A);
@@ -48,4 +48,4 @@ KeyCode key_code_from_vk(VirtualKey key) {
     }
 }
 
-}  // namespace kivrel
+} // namespace kivrel

@@ -11,6 +11,10 @@ namespace kivrel::test {
 using platform::from_qt;
 using platform::to_qt;
 
+bool Dialog::is_up() const {
+    return dialog_.isVisible();
+}
+
 std::u16string Dialog::title() const {
     return from_qt(dialog_.windowTitle());
 }

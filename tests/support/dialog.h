@@ -14,6 +14,7 @@ class Dialog {
 public:
     explicit Dialog(QDialog& dialog) : dialog_(dialog) {}
 
+    bool is_up() const;
     std::u16string title() const;
 
     /// What its labels say, a line each.

@@ -1,14 +1,15 @@
 #include "support/driver.h"
 
+#include <cstring>
+#include <map>
+#include <utility>
+
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
-#include <cstring>
-#include <map>
-#include <utility>
 
 #include "host/application.h"
 #include "platform/system/qt_text.h"
@@ -78,7 +79,8 @@ public:
 
 private:
     bool eventFilter(QObject* object, QEvent* event) override {
-        auto* dialog = event->type() == QEvent::Show && !event->spontaneous() ? qobject_cast<QDialog*>(object) : nullptr;
+        auto* dialog =
+            event->type() == QEvent::Show && !event->spontaneous() ? qobject_cast<QDialog*>(object) : nullptr;
         if (dialog != nullptr) QTimer::singleShot(0, dialog, [this, dialog] { on_dialog_(*dialog); });
         return false;
     }
@@ -217,7 +219,8 @@ bool Driver::is_minimized() const {
 MemorySurface Driver::grab() const {
     const QImage image = window_image().convertToFormat(QImage::Format_RGB16);
     MemorySurface pixels({image.width(), image.height()});
-    for (int y = 0; y < image.height(); ++y) std::memcpy(pixels.row(y), image.scanLine(y), image.width() * sizeof(Pixel));
+    for (int y = 0; y < image.height(); ++y)
+        std::memcpy(pixels.row(y), image.scanLine(y), image.width() * sizeof(Pixel));
     return pixels;
 }
 

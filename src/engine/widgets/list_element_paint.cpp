@@ -25,7 +25,8 @@ void ListElement::paint_rows(RenderSurface& surface, Point origin) const {
     Point corner = origin + Point{0, rows_.top()};
     for (const auto& row : rows_.all()) {
         const ClipScope clip(surface, corner, {width(), shown_height(*row)});
-        row->draw(surface, corner);
+        // Rows hide with their list, which may still be painted: as the backdrop of an overlay.
+        effectively_visible() ? row->draw(surface, corner) : row->paint(surface, corner);
         corner.y += shown_height(*row);
     }
 }

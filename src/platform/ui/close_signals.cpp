@@ -15,7 +15,7 @@ void on_signal(int /*number*/) {
     errno = interrupted_error;
 }
 
-}  // namespace
+} // namespace
 
 CloseSignals::CloseSignals(std::function<void()> handler)
     : wakeup_([this, handler = std::move(handler)] {
@@ -34,4 +34,4 @@ CloseSignals::~CloseSignals() {
     signalled_wakeup = nullptr;
 }
 
-}  // namespace kivrel::platform
+} // namespace kivrel::platform

@@ -24,4 +24,4 @@ private:
     std::array<struct sigaction, kSignals.size()> former_actions_{};
 };
 
-}  // namespace kivrel::platform
+} // namespace kivrel::platform

@@ -14,4 +14,4 @@ QWidget* dialog_parent() {
     return nullptr;
 }
 
-}  // namespace kivrel::platform
+} // namespace kivrel::platform

@@ -13,4 +13,4 @@ inline constexpr const char* kMainWidgetName = "screen";
 /// rejects the dialog.
 QWidget* dialog_parent();
 
-}  // namespace kivrel::platform
+} // namespace kivrel::platform

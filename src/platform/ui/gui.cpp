@@ -1,11 +1,12 @@
 #include "platform/ui/gui.h"
 
-#include <QApplication>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
+
+#include <QApplication>
 
 namespace kivrel::platform {
 namespace {
@@ -25,7 +26,7 @@ void print_unless_font_chatter(QtMsgType type, const QMessageLogContext& context
     }
 }
 
-}  // namespace
+} // namespace
 
 /// Qt keeps referring to its arguments. It is given none of the real ones: those are the program's command line.
 struct Gui::Impl {
@@ -46,4 +47,4 @@ Gui::Gui() : impl_(std::make_unique<Impl>()) {
 
 Gui::~Gui() = default;
 
-}  // namespace kivrel::platform
+} // namespace kivrel::platform

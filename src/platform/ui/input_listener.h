@@ -71,4 +71,4 @@ public:
     virtual void on_pen(const PenInput& pen) = 0;
 };
 
-}  // namespace kivrel::platform
+} // namespace kivrel::platform

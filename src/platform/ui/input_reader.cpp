@@ -1,12 +1,13 @@
 #include "platform/ui/input_reader.h"
 
+#include <cstdlib>
+#include <string>
+#include <utility>
+
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QKeyEvent>
 #include <QtMath>
-#include <cstdlib>
-#include <string>
-#include <utility>
 
 #include "platform/system/qt_text.h"
 
@@ -66,7 +67,7 @@ bool types_text(const QKeyEvent& event) {
     return !is_shortcut && event.text() != QChar(kDeleteCharacter);
 }
 
-}  // namespace
+} // namespace
 
 void InputReader::key_pressed(const QKeyEvent& event) {
     const VirtualKey key = virtual_key(event.key());
@@ -128,4 +129,4 @@ void InputReader::cancel_pen() {
     if (std::exchange(pen_down_, false)) listener_.on_pen({.action = PenAction::Cancel, .time = pen_time_});
 }
 
-}  // namespace kivrel::platform
+} // namespace kivrel::platform

@@ -36,4 +36,4 @@ private:
     std::uint32_t pen_time_ = 0;
 };
 
-}  // namespace kivrel::platform
+} // namespace kivrel::platform

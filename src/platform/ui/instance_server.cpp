@@ -2,12 +2,13 @@
 
 #include <sys/socket.h>
 
-#include <QSocketNotifier>
 #include <array>
 #include <cerrno>
 #include <cstring>
 #include <list>
 #include <utility>
+
+#include <QSocketNotifier>
 
 #include "platform/ui/instance_socket.h"
 
@@ -60,7 +61,7 @@ private:
     std::string bytes_;
 };
 
-}  // namespace
+} // namespace
 
 class InstanceServer::Impl {
 public:
@@ -99,4 +100,4 @@ InstanceServer::InstanceServer(MessageQueue& queue, const Descriptor& listener, 
 
 InstanceServer::~InstanceServer() = default;
 
-}  // namespace kivrel::platform
+} // namespace kivrel::platform

@@ -24,4 +24,4 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-}  // namespace kivrel::platform
+} // namespace kivrel::platform

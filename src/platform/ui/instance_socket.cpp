@@ -26,7 +26,8 @@ class SocketAddress {
 public:
     explicit SocketAddress(const std::filesystem::path& path)
         : folder_(open(path.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)) {
-        const std::string short_path = "/proc/self/fd/" + std::to_string(folder_.get()) + "/" + path.filename().string();
+        const std::string short_path =
+            "/proc/self/fd/" + std::to_string(folder_.get()) + "/" + path.filename().string();
         address_.sun_family = AF_UNIX;
         short_path.copy(address_.sun_path, sizeof address_.sun_path - 1);
     }
@@ -51,7 +52,7 @@ bool was_taken_or_is_waiting(const Descriptor& connection) {
     return count > 0 || (count < 0 && (errno == EAGAIN || errno == EINTR));
 }
 
-}  // namespace
+} // namespace
 
 bool send_to_running_copy(std::u16string_view name, std::u16string_view text) {
     const Descriptor connection(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
@@ -85,4 +86,4 @@ bool is_same_user(const Descriptor& connection) {
     return getsockopt(connection.get(), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == geteuid();
 }
 
-}  // namespace kivrel::platform
+} // namespace kivrel::platform

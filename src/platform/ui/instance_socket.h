@@ -30,4 +30,4 @@ Descriptor listen_as_running_copy(std::u16string_view name);
 /// Whether the other end of a connection belongs to our user.
 bool is_same_user(const Descriptor& connection);
 
-}  // namespace kivrel::platform
+} // namespace kivrel::platform

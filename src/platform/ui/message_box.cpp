@@ -1,7 +1,8 @@
 #include "platform/ui/message_box.h"
 
-#include <QMessageBox>
 #include <utility>
+
+#include <QMessageBox>
 
 #include "platform/system/qt_text.h"
 #include "platform/ui/dialog_parent.h"
@@ -15,7 +16,7 @@ void run_box(std::u16string_view caption, std::u16string_view text) {
     box.exec();
 }
 
-}  // namespace
+} // namespace
 
 MessageBox::MessageBox(MessageQueue& queue) : port_(queue, [this](const Message&) { serve_oldest_request(); }) {}
 
@@ -46,4 +47,4 @@ void MessageBox::serve_oldest_request() {
     run_box(request.caption, request.text);
 }
 
-}  // namespace kivrel::platform
+} // namespace kivrel::platform

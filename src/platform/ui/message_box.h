@@ -38,4 +38,4 @@ private:
     MessagePort port_;
 };
 
-}  // namespace kivrel::platform
+} // namespace kivrel::platform

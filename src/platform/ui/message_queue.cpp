@@ -1,7 +1,5 @@
 #include "platform/ui/message_queue.h"
 
-#include <QCoreApplication>
-#include <QTimer>
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
@@ -10,6 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include <QCoreApplication>
+#include <QTimer>
+
 #include "platform/ui/wakeup.h"
 
 namespace kivrel::platform {
@@ -17,7 +18,7 @@ namespace {
 
 constexpr Milliseconds kDispatchSlice{8};
 
-}  // namespace
+} // namespace
 
 class MessageQueue::Impl {
 public:
@@ -126,7 +127,7 @@ private:
     std::deque<Letter> letters_;
     Wakeup wakeup_{[this] { dispatch_letters(); }};
 
-    std::vector<MessageTimer*> timers_;  ///< Soonest first.
+    std::vector<MessageTimer*> timers_; ///< Soonest first.
     QTimer alarm_;
     QTimer timeout_;
     bool delivered_ = false;
@@ -181,4 +182,4 @@ void MessageTimer::stop() {
     queue_.impl_->unschedule(*this);
 }
 
-}  // namespace kivrel::platform
+} // namespace kivrel::platform

@@ -90,4 +90,4 @@ private:
     Milliseconds due_{};
 };
 
-}  // namespace kivrel::platform
+} // namespace kivrel::platform

@@ -17,4 +17,4 @@ void lower_screen_keyboard() {
     QGuiApplication::inputMethod()->hide();
 }
 
-}  // namespace kivrel::platform
+} // namespace kivrel::platform

@@ -8,4 +8,4 @@ bool is_screen_keyboard_up();
 void raise_screen_keyboard();
 void lower_screen_keyboard();
 
-}  // namespace kivrel::platform
+} // namespace kivrel::platform

@@ -1,11 +1,12 @@
 #include "platform/ui/screen_widget.h"
 
+#include <utility>
+
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWindow>
-#include <utility>
 
 #include "platform/ui/dialog_parent.h"
 
@@ -18,6 +19,11 @@ ScreenWidget::ScreenWidget(MessageQueue& queue, WindowListener& listener, InputL
     setAttribute(Qt::WA_InputMethodEnabled);
     // Letters filter the list as they come, so an input method must not keep them back to guess at the word.
     setInputMethodHints(Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
+}
+
+ScreenWidget::~ScreenWidget() {
+    // Taking the window down takes the on-screen keyboard down, which nobody is left to hear of.
+    QGuiApplication::inputMethod()->disconnect(this);
 }
 
 void ScreenWidget::open() {
@@ -110,4 +116,4 @@ void ScreenWidget::paintEvent(QPaintEvent* event) {
     painter.drawImage(area, image);
 }
 
-}  // namespace kivrel::platform
+} // namespace kivrel::platform

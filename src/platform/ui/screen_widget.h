@@ -13,6 +13,7 @@ namespace kivrel::platform {
 class ScreenWidget final : public QWidget {
 public:
     ScreenWidget(MessageQueue& queue, WindowListener& listener, InputListener& input);
+    ~ScreenWidget() override;
 
     void open();
     void set_frame(const Frame& frame) { frame_ = frame; }
@@ -34,4 +35,4 @@ private:
     bool in_view_ = true;
 };
 
-}  // namespace kivrel::platform
+} // namespace kivrel::platform

@@ -20,7 +20,7 @@ bool wait_for_lock(const Descriptor& file) {
     return true;
 }
 
-}  // namespace
+} // namespace
 
 StartLock::StartLock(std::u16string_view name) {
     const std::filesystem::path path = (settings().home / name).concat(".lock");
@@ -31,4 +31,4 @@ StartLock::StartLock(std::u16string_view name) {
     }
 }
 
-}  // namespace kivrel::platform
+} // namespace kivrel::platform

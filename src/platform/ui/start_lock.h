@@ -18,4 +18,4 @@ private:
     Descriptor file_;
 };
 
-}  // namespace kivrel::platform
+} // namespace kivrel::platform

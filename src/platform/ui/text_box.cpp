@@ -1,8 +1,9 @@
 #include "platform/ui/text_box.h"
 
-#include <QPalette>
 #include <algorithm>
 #include <utility>
+
+#include <QPalette>
 
 #include "platform/system/qt_text.h"
 #include "platform/ui/qt_font.h"
@@ -21,7 +22,7 @@ QColor on_screen(TextBox::Rgb color) {
     return {keep_bits(color.r, 5), keep_bits(color.g, 6), keep_bits(color.b, 5)};
 }
 
-}  // namespace
+} // namespace
 
 TextBox::TextBox(Window& window, Lines lines, std::function<void()> on_edited) : lines_(lines) {
     MessageQueue& queue = window.widget_->queue();
@@ -70,4 +71,4 @@ void TextBox::set_concealed(bool concealed) {
     editor_->widget().setMask(concealed ? QRegion(-1, -1, 1, 1) : QRegion());
 }
 
-}  // namespace kivrel::platform
+} // namespace kivrel::platform

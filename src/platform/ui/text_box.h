@@ -56,4 +56,4 @@ private:
     TextEditor* editor_; ///< The window's child: it may have to outlive this object, to finish handling an event.
 };
 
-}  // namespace kivrel::platform
+} // namespace kivrel::platform

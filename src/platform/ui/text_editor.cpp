@@ -1,11 +1,12 @@
 #include "platform/ui/text_editor.h"
 
+#include <limits>
+
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <limits>
 
 namespace kivrel::platform {
 namespace {
@@ -78,11 +79,11 @@ public:
     }
 };
 
-}  // namespace
+} // namespace
 
 TextEditor* TextEditor::make(TextBox::Lines lines, QWidget& parent, const std::function<void()>& on_edited) {
     if (lines == TextBox::Lines::One) return new LineEditor(parent, on_edited);
     return new ParagraphEditor(parent, on_edited);
 }
 
-}  // namespace kivrel::platform
+} // namespace kivrel::platform

@@ -2,8 +2,9 @@
 
 // For the layer's own source files only.
 
-#include <QString>
 #include <functional>
+
+#include <QString>
 
 #include "platform/ui/text_box.h"
 
@@ -26,4 +27,4 @@ public:
     virtual void set_content(const QString& text) = 0;
 };
 
-}  // namespace kivrel::platform
+} // namespace kivrel::platform

@@ -2,8 +2,9 @@
 
 #include <sys/eventfd.h>
 
-#include <QSocketNotifier>
 #include <utility>
+
+#include <QSocketNotifier>
 
 #include "platform/system/failure.h"
 
@@ -26,4 +27,4 @@ void Wakeup::clear() const {
     eventfd_read(counter_.get(), &count);
 }
 
-}  // namespace kivrel::platform
+} // namespace kivrel::platform

@@ -24,4 +24,4 @@ private:
     std::unique_ptr<QSocketNotifier> notifier_;
 };
 
-}  // namespace kivrel::platform
+} // namespace kivrel::platform

@@ -1,11 +1,12 @@
 #include "platform/ui/window.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QApplication>
 #include <QDialog>
 #include <QInputMethod>
 #include <QScreen>
-#include <algorithm>
-#include <cmath>
 
 #include "platform/system/failure.h"
 #include "platform/system/qt_text.h"
@@ -33,7 +34,7 @@ ScreenSetting initial_screen() {
     return {size.width(), size.height(), largest_dpi_for(size)};
 }
 
-}  // namespace
+} // namespace
 
 Window::Window(MessageQueue& queue, std::u16string_view title, WindowListener& listener, InputListener& input) {
     const ScreenSetting screen = initial_screen();
@@ -44,8 +45,8 @@ Window::Window(MessageQueue& queue, std::u16string_view title, WindowListener& l
     widget_->setMinimumSize(logical(least_side(dpi_)), logical(least_side(dpi_)));
     widget_->setMaximumSize(logical(kLargestSide), logical(kLargestSide));
     widget_->resize(logical(screen.width), logical(screen.height));
-    close_signals_ = std::make_unique<CloseSignals>(
-        [&queue, &listener] { queue.deliver([&] { listener.on_close_request(); }); });
+    close_signals_ =
+        std::make_unique<CloseSignals>([&queue, &listener] { queue.deliver([&] { listener.on_close_request(); }); });
 }
 
 Window::~Window() = default;
@@ -99,4 +100,4 @@ void Window::reject_dialogs() {
     }
 }
 
-}  // namespace kivrel::platform
+} // namespace kivrel::platform

@@ -83,4 +83,4 @@ private:
     std::unique_ptr<CloseSignals> close_signals_;
 };
 
-}  // namespace kivrel::platform
+} // namespace kivrel::platform

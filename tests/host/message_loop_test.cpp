@@ -1,0 +1,126 @@
+#include <stdexcept>
+#include <thread>
+
+#include <QEventLoop>
+#include <QTimer>
+
+#include "host/timer.h"
+#include "host_test.h"
+
+namespace kivrel::test {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::DoubleEq;
+using testing::ElementsAre;
+
+class MessageLoopTest : public HostTest {
+protected:
+    MessageLoopTest() {
+        show(red_);
+        register_witness();
+        app_.open_gate();
+        red_.steps.clear();
+        red_.paints = 0;
+    }
+
+    /// Runs `action` once the real loop has nothing left to do but wait.
+    void when_waiting(std::function<void()> action) { QTimer::singleShot(20ms, &context_, std::move(action)); }
+
+    QObject context_;
+};
+
+TEST_F(MessageLoopTest, AStepCoversTheTimeSinceTheLastWithinBounds) {
+    for (const auto elapsed : {0ms, 25ms, 5000ms}) driver_.frame(elapsed);
+    EXPECT_THAT(red_.steps, ElementsAre(DoubleEq(0.001), DoubleEq(0.025), DoubleEq(0.1)));
+}
+
+TEST_F(MessageLoopTest, AChangeIsDrawnTwiceAndThenNothingInEitherOutput) {
+    driver_.run_for(1s);
+    EXPECT_EQ(red_.paints, 0);
+    red_.request_repaint();
+    driver_.run_for(1s);
+    EXPECT_EQ(red_.paints, 2);
+
+    app_.use_gdi_display(Taskbar::Shown);
+    driver_.run_for(1s);
+    EXPECT_EQ(red_.paints, 4);
+    show(green_);
+    EXPECT_EQ(pixel_at({1, 1}), kGreen);
+}
+
+TEST_F(MessageLoopTest, AFloodOfNoticesNeitherStarvesDrawingNorCostsAFrameEach) {
+    constexpr int kNotices = 1000;
+    witness_.on_notice = [&] {
+        clock_.advance(1ms);
+        red_.request_repaint();
+    };
+    std::thread([&] {
+        for (int item = 0; item < kNotices; ++item) witness_.post_notice(item);
+    }).join();
+    ASSERT_TRUE(driver_.run_until([&] { return witness_.events.size() == kNotices; }));
+    EXPECT_EQ(witness_.events.back(), "notice 999");
+    EXPECT_THAT(red_.paints, testing::AllOf(testing::Gt(kNotices / 20), testing::Lt(kNotices / 5)));
+}
+
+// The clock stands still in this test, so no rest ever runs out: only input can bring the second step about.
+TEST_F(MessageLoopTest, InputEndsTheRestAndANoticeIsHandledWithinIt) {
+    when_waiting([&] { witness_.post_notice(1); });
+    witness_.on_notice = [&] {
+        when_waiting([&] {
+            EXPECT_EQ(red_.steps.size(), 1);
+            red_.on_update = [&] { app_.quit(); };
+            driver_.key(KeyCode::Down);
+        });
+    };
+    app_.run();
+    EXPECT_EQ(red_.steps.size(), 2);
+}
+
+TEST_F(MessageLoopTest, AnIdleProgramStopsSteppingButStillDrawsWhatANoticeChanges) {
+    app_.go_idle();
+    clock_.advance(1min);
+    when_waiting([&] {
+        clock_.advance(1min);
+        when_waiting([&] {
+            EXPECT_EQ(red_.steps.size(), 1);
+            witness_.post_notice(1);
+        });
+    });
+    witness_.on_notice = [&] { app_.push_screen(green_, Layer::FullScreen, Animate::No); };
+    green_.on_update = [&] { app_.quit(); };
+    app_.run();
+    EXPECT_EQ(pixel_at({1, 1}), kGreen);
+    EXPECT_THAT(green_.steps, ElementsAre(DoubleEq(0.01))) << "the long rest is not part of the step";
+}
+
+TEST_F(MessageLoopTest, NoticesTimersAndFramesGoOnUnderADialogThatAClickOpened) {
+    struct Alarm : TimerListener {
+        void on_timer(Timer& /*timer*/) override { rang = true; }
+        bool rang = false;
+    } alarm;
+    Timer timer(alarm);
+    witness_.on_notice = [&] { app_.push_screen(green_, Layer::FullScreen, Animate::No); };
+    red_.on_input = [&](const std::string& event) {
+        if (event.starts_with("release")) app_.show_message(u"Hello");
+    };
+    driver_.on_next_dialog([&](Dialog&) {
+        timer.start(0.01);
+        witness_.post_notice(1);
+        clock_.advance(40ms);
+        QEventLoop dialogs_own_loop;
+        while (!alarm.rang || green_.paints == 0) dialogs_own_loop.processEvents(QEventLoop::WaitForMoreEvents);
+    });
+    driver_.tap({1, 1});
+    EXPECT_EQ(pixel_at({1, 1}), kGreen);
+}
+
+TEST_F(MessageLoopTest, AnExceptionFromAClickLeavesThroughTheLoop) {
+    red_.on_input = [](const std::string&) { throw std::runtime_error("unfit skin"); };
+    when_waiting([&] { driver_.press({1, 1}); });
+    EXPECT_THROW(app_.run(), std::runtime_error);
+    EXPECT_FALSE(driver_.frame());
+}
+
+} // namespace
+} // namespace kivrel::test
