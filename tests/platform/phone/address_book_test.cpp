@@ -115,6 +115,16 @@ TEST_F(AddressBookTest, DeletedCardsGoToTheTrashAndALinkLeavesItsTarget) {
     EXPECT_EQ(book->read(ids["Ann"]), std::nullopt);
 }
 
+TEST_F(AddressBookTest, WithoutATrashADeletedCardIsLeftNowhere) {
+    put("a.vcf", "FN:Ann\n");
+    write_file(home.root() / "data/Trash", "in the way");
+    const fs::path usual = fs::current_path();
+    fs::current_path(home.contacts());
+    EXPECT_TRUE(book->remove(restart()["Ann"]));
+    fs::current_path(usual);
+    EXPECT_TRUE(fs::is_empty(home.contacts()));
+}
+
 TEST_F(AddressBookTest, BadFilesAreSkippedWithAReasonSaidOnce) {
     put("good.vcf", "FN:Ann\n");
     put("other.txt", "FN:Bob\n");

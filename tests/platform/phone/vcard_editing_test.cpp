@@ -64,7 +64,7 @@ TEST(VCardEditing, ANameKeepsItsOtherPartsAndFnFollows) {
     expect_edits({
         {"N;LANGUAGE=en:Doe;John;Q,R;Dr.;\nFN:J\n",
          {{FirstName, u"Jo;"}},
-         "N;LANGUAGE=en:Doe;Jo\\;;Q,R;Dr.;\nFN:Dr. Jo\\; Q\\,R Doe\n"},
+         "N;LANGUAGE=en:Doe;Jo\\;;Q,R;Dr.;\nFN:Dr. Jo\\; Q R Doe\n"},
         {"N;CHARSET=ISO-8859-1:M\xFC;A\n",
          {{FirstName, u"Я"}},
          "N;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:M=C3=BC;=D0=AF;;;\n",

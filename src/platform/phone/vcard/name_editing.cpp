@@ -10,6 +10,14 @@
 namespace kivrel::platform::vcard {
 namespace {
 
+/// A part of a name may be a list, "Mary,Jane", which is spoken without its commas.
+std::string with_lists_spaced(std::string escaped) {
+    for (std::size_t i = 0; i + 1 < escaped.size(); i += escaped[i] == '\\' ? 2 : 1) {
+        if (escaped[i] == ',' && escaped[i + 1] != ' ') escaped[i] = ' ';
+    }
+    return escaped;
+}
+
 /// One change of N or ORG, with what follows from it for the other and for FN.
 class NameEdit {
 public:
@@ -25,7 +33,7 @@ public:
         const std::string value = joined(parts);
         write(Tag::Name, value);
 
-        const std::u16string name = full_name(value);
+        const std::u16string name = full_name(with_lists_spaced(value));
         set_formatted_name(name.empty() ? layout_.text(PropertyId::Company) : name);
     }
 
