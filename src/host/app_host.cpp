@@ -46,9 +46,8 @@ void AppHost::show_running_instance_close_bracket() {
 
 AppHost::AppHost(std::u16string_view program_name) : program_name_(program_name), socket_(std::move(start_up.socket)) {
     if (!socket_) return;
-    server_.emplace(queue_, socket_, [this](std::u16string text) {
-        on_second_start(text == kEmptyCommandLine ? std::u16string() : std::move(text));
-    });
+    server_.emplace(queue_, socket_,
+                    [this](std::u16string_view text) { on_second_start(text == kEmptyCommandLine ? u"" : text); });
 }
 
 AppHost::~AppHost() {

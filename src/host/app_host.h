@@ -33,7 +33,7 @@ public:
 
 protected:
     /// Another start has handed over its command line.
-    virtual void on_second_start(std::u16string /*command_line*/) {}
+    virtual void on_second_start(std::u16string_view /*command_line*/) {}
 
 private:
     std::u16string program_name_;

@@ -110,12 +110,12 @@ void GameBase::set_contact_sink(MessageSink* sink) {
     if (sink != nullptr) sink->attach_window(port_);
 }
 
-void GameBase::on_second_start(std::u16string command_line) {
+void GameBase::on_second_start(std::u16string_view command_line) {
     if (gate_.is_open()) {
-        command_lines_.push_back(std::move(command_line));
+        command_lines_.emplace_back(command_line);
         port_.post(kDeliverCommandLine);
     } else {
-        gate_.give_command(std::move(command_line));
+        gate_.give_command(std::u16string(command_line));
         // A minimised program takes no steps, so it would never get as far as opening the gate.
         window_.bring_to_front();
     }

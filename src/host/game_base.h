@@ -49,7 +49,7 @@ private:
     void on_message(const platform::Message& message);
     void ResolutionChanged();
 
-    void on_second_start(std::u16string command_line) override;
+    void on_second_start(std::u16string_view command_line) override;
     void on_activate() override;
     void on_deactivate() override;
     void on_settings_changed() override { ResolutionChanged(); }

@@ -92,7 +92,7 @@ TEST_F(SecondStartTest, CommandLinesFromBeforeTheHandOverAreKeptInOrder) {
 /// Has no window, since painting needs threads that a forked process may have lost.
 struct WindowlessCopy : AppHost {
     WindowlessCopy() : AppHost(kProgram) {}
-    void on_second_start(std::u16string command_line) override { heard.insert(std::move(command_line)); }
+    void on_second_start(std::u16string_view command_line) override { heard.emplace(command_line); }
 
     std::set<std::u16string> heard;
 };

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstring>
 #include <list>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include <QSocketNotifier>
@@ -86,7 +88,7 @@ private:
         std::optional<std::u16string> text;
         if (state == Peer::State::Finished) text = peer->accept_text();
         peers_.erase(peer);
-        if (text) queue_.deliver([&] { handler_(std::move(*text)); });
+        if (text) queue_.deliver([&] { handler_(*text); });
     }
 
     MessageQueue& queue_;

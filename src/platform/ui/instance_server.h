@@ -2,7 +2,7 @@
 
 #include <functional>
 #include <memory>
-#include <string>
+#include <string_view>
 
 #include "platform/system/descriptor.h"
 #include "platform/ui/message_queue.h"
@@ -13,7 +13,7 @@ namespace kivrel::platform {
 /// never waits for a peer; one that is another user's, talks nonsense or announces too much is cut off.
 class InstanceServer {
 public:
-    using Handler = std::function<void(std::u16string)>;
+    using Handler = std::function<void(std::u16string_view)>;
 
     /// `listener` is the result of `listen_as_running_copy`, and outlives the server.
     InstanceServer(MessageQueue& queue, const Descriptor& listener, Handler handler);
