@@ -11,6 +11,12 @@
 #include "platform/ui/dialog_parent.h"
 
 namespace kivrel::platform {
+namespace {
+
+/// Qt shares anything much taller among a thread per core, and waking them costs more than they save.
+constexpr int kRowsPerStrip = 64;
+
+} // namespace
 
 ScreenWidget::ScreenWidget(MessageQueue& queue, WindowListener& listener, InputListener& input)
     : queue_(queue), listener_(listener), input_(input) {
@@ -110,10 +116,14 @@ void ScreenWidget::follow_visibility() {
 void ScreenWidget::paintEvent(QPaintEvent* event) {
     const QImage image(reinterpret_cast<const uchar*>(frame_.pixels), frame_.width, frame_.height, frame_.pitch,
                        QImage::Format_RGB16);
-    const QRectF area(QPointF(), QSizeF(image.size()) / devicePixelRatio());
+    const qreal ratio = devicePixelRatio();
+    const QRect area(QPoint(), image.size() / ratio);
     QPainter painter(this);
-    for (const QRect& bare : event->region() - area.toRect()) painter.fillRect(bare, Qt::black);
-    painter.drawImage(area, image);
+    for (const QRect& bare : event->region() - area) painter.fillRect(bare, Qt::black);
+    for (int top = 0; top < image.height(); top += kRowsPerStrip) {
+        const QRectF strip = QRect(0, top, image.width(), kRowsPerStrip) & image.rect();
+        painter.drawImage(QRectF(strip.topLeft() / ratio, strip.size() / ratio), image, strip);
+    }
 }
 
 } // namespace kivrel::platform
