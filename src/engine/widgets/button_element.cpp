@@ -55,7 +55,8 @@ void ButtonElement::on_pointer_move(const PointerEvent& event) {
 
 bool ButtonElement::on_key(const KeyEvent& event) {
     if (std::ranges::find(keys_, event.key) == keys_.end()) return false;
-    hold_at_centre(holds_.key, event.down);
+    // A key that repeats may have gone down on another screen, and done its work there.
+    if (event.first) hold_at_centre(holds_.key, event.down);
     return true;
 }
 

@@ -109,6 +109,12 @@ TEST_F(Button, AKeyReleasedOnAnotherScreenDoesNotLeaveItStuck) {
     EXPECT_THAT(heard, ElementsAre("pressed", "cancelled", "pressed", "released", "click 10,10"));
 }
 
+TEST_F(Button, AKeyThatWentDownOnAnotherScreenDoesNotPressItByRepeating) {
+    EXPECT_TRUE(root.on_key({.key = KeyCode::Enter, .down = true, .first = false}));
+    enter(false);
+    EXPECT_THAT(heard, ElementsAre());
+}
+
 TEST_F(Button, MovementThatTheListenerKeepsComesAgain) {
     press(kInside);
     move({24, 10});
