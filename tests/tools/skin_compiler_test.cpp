@@ -121,10 +121,15 @@ TEST_F(SkinCompilerTest, AMistakeIsReportedWithItsFileAndLine) {
         {R"(<picture name="p" file="lost.png"/>)", "cannot read"},
         {R"(<picture name="p" file="skin.xml"/>)", "is not a picture"},
         {R"(<picture name="p" size="2,2" pixels="0" inner="0,0 3,2"/>)", "does not lie within"},
+        {R"(<picture name="p" file="wide.png"/>)", "cannot have this size"},
         {R"(<include file="skin.xml"/>)", "contains itself"},
         {R"(<fragment name="Loop"><Loop/></fragment><Loop/>)", "Loop contains itself"},
         {R"(<node name="N"></text>)", "mismatch"},
     };
+    QImage wider_than_the_format(65'536, 1, QImage::Format_Mono);
+    wider_than_the_format.fill(0);
+    test::write_file(beside_source("wide.png"), "");
+    ASSERT_TRUE(wider_than_the_format.save(beside_source("wide.png").c_str()));
     for (const auto& [source, message] : mistakes) {
         const std::string skin = "<fragment name='Key' key=''><button bind_key='{key}'/></fragment>\n\n" + source;
         EXPECT_THAT([&] { test::compile_test_skin(skin); },

@@ -1,5 +1,7 @@
 #include "skin_compiler/picture_source.h"
 
+#include <utility>
+
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -15,7 +17,8 @@ constexpr int kFull = Color::kOpaque;
 constexpr int kHexadecimal = 16;
 
 MemorySurface make_surface(Point size, const Location& where) {
-    if (size.x <= 0 || size.y <= 0 || !MemorySurface::is_valid_size(size)) {
+    const auto fits = [](int side) { return side > 0 && std::in_range<std::uint16_t>(side); };
+    if (!fits(size.x) || !fits(size.y) || !MemorySurface::is_valid_size(size)) {
         where.fail("a picture cannot have this size");
     }
     return MemorySurface(size);
