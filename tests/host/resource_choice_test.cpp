@@ -94,7 +94,7 @@ TEST_F(ResourceChoiceTest, TheSkinIsTheStoredOneTheDefaultOrAnyThatIsCompleteBut
     add_file("skins/bin/broken.skin");
     EXPECT_TRUE(has_several_skins());
     EXPECT_EQ(chosen_skin(), u"none");
-    EXPECT_FALSE(bundle_.has_skin());
+    EXPECT_EQ(bundle_.skin_path(), u"");
     EXPECT_THAT(test::read_log(), testing::ContainsRegex("bare.skin] is incomplete: [^\n]*Main"));
 
     add_skin("dark");

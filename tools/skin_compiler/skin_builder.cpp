@@ -15,14 +15,14 @@ namespace {
 
 constexpr std::size_t kMaxStrings = std::numeric_limits<std::uint16_t>::max();
 
-template <typename Definition>
+template <class Definition>
 void define(std::map<QString, Definition>& definitions, const Value& name, Definition definition) {
     if (!definitions.emplace(name.text, std::move(definition)).second) {
         name.where.fail("'" + name.text + "' is defined twice");
     }
 }
 
-template <typename Definition>
+template <class Definition>
 const Definition& look_up(const std::map<QString, Definition>& definitions, const Value& name, const char* what) {
     const auto found = definitions.find(name.text);
     if (found == definitions.end()) name.where.fail("there is no " + QString(what) + " '" + name.text + "'");

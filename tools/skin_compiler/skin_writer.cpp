@@ -1,10 +1,7 @@
 #include "skin_compiler/skin_writer.h"
 
-#include <array>
 #include <span>
 #include <utility>
-
-#include <QtEndian>
 
 #include "engine/render/bmp.h"
 #include "engine/scene/skin_format.h"
@@ -16,52 +13,53 @@ using namespace skin_format;
 
 namespace {
 
-template <typename Number, typename... Values>
-QByteArray encode(Values... values) {
-    const std::array<Number, sizeof...(values)> numbers{qToLittleEndian(static_cast<Number>(values))...};
-    return {reinterpret_cast<const char*>(numbers.data()), sizeof numbers};
-}
-
-QByteArray encode_units(QStringView text) {
-    QByteArray bytes;
-    for (const QChar unit : text) bytes += encode<quint16>(unit.unicode());
-    return bytes;
+template <class Structure>
+QByteArray bytes_of(const Structure& structure) {
+    return {reinterpret_cast<const char*>(&structure), sizeof structure};
 }
 
 QByteArray encode_text(const QString& text) {
-    return encode_units(text) + encode<quint16>(0);
+    return {reinterpret_cast<const char*>(text.utf16()), (text.size() + 1) * qsizetype{sizeof(char16_t)}};
 }
 
-QByteArray padded(const QByteArray& value) {
-    return QByteArray(kPaddingSize, 0) + value;
+/// The builder has made sure that every value fits its field.
+/// @{
+IntegerNode to_row(Node name, int integer) {
+    return {name, 0, integer};
 }
 
-QByteArray encode_value(int integer) {
-    return padded(encode<qint32>(integer));
+PointNode to_row(Node name, Point point) {
+    return {name, 0, static_cast<std::int16_t>(point.x), static_cast<std::int16_t>(point.y)};
 }
 
-QByteArray encode_value(Point point) {
-    return padded(encode<qint16>(point.x, point.y));
+StringNode to_row(Node name, std::uint16_t string_index) {
+    return {name, string_index};
 }
 
-QByteArray encode_value(std::uint16_t string_index) {
-    return encode<quint16>(string_index);
+PictureNode to_row(Node name, const PictureRegion& region) {
+    const auto corner = [](Point point) {
+        return PictureNode::Corner{static_cast<std::uint16_t>(point.x), static_cast<std::uint16_t>(point.y)};
+    };
+    return {name,
+            corner(region.source_start),
+            corner(region.inner_start),
+            corner(region.inner_end),
+            corner(region.source_end),
+            static_cast<std::uint8_t>(region.image)};
 }
 
-QByteArray encode_value(const PictureRegion& region) {
-    QByteArray bytes;
-    for (const Point point : {region.source_start, region.inner_start, region.inner_end, region.source_end}) {
-        bytes += encode<quint16>(point.x, point.y);
-    }
-    return bytes + encode<quint8>(region.image, 0);
+ColorNode to_row(Node name, Color color) {
+    return {name, 0, color.r, color.g, color.b};
 }
+/// @}
 
-QByteArray encode_value(Color color) {
-    return padded(encode<quint8>(color.r, color.g, color.b, 0));
+std::uint16_t short_offset(qsizetype offset, const Record& record) {
+    if (!std::in_range<std::uint16_t>(offset)) record.where.fail("the skin format has no room for these attributes");
+    return static_cast<std::uint16_t>(offset);
 }
 
 /// Visits the tables of a record in the order of the file.
-template <typename Visit>
+template <class Visit>
 void for_each_table(const Record& record, Visit visit) {
     visit(record.integers);
     visit(record.fonts);
@@ -75,32 +73,33 @@ void for_each_table(const Record& record, Visit visit) {
 class SkinWriter {
 public:
     QByteArray write(const SkinModel& skin) {
-        std::vector<const Node*> nodes;
-        for (const Node& node : skin.nodes) {
+        std::vector<const NamedNode*> nodes;
+        for (const NamedNode& node : skin.nodes) {
             nodes.push_back(&node);
             write_attribute_names(node.second);
         }
-        const qsizetype names = write_names_section(skin);
-        const qsizetype root = write_tree(nodes);
-        const QByteArray header =
-            encode_units(kMagic).leftJustified(kHeaderFieldsOffset, 0) +
-            encode<qint32>(root, skin.images.size(), skin.fonts.size(), names, skin.strings.size());
-        return file_.replace(0, header.size(), header);
+        const std::int32_t names = write_names_section(skin);
+        const SkinHeader header{.root = write_tree(nodes),
+                                .picture_count = static_cast<std::int32_t>(skin.images.size()),
+                                .font_count = static_cast<std::int32_t>(skin.fonts.size()),
+                                .names = names,
+                                .string_count = static_cast<std::int32_t>(skin.strings.size())};
+        return file_.replace(0, sizeof header, bytes_of(header));
     }
 
 private:
-    using Node = std::pair<const QString, Record>;
+    using NamedNode = std::pair<const QString, Record>;
 
     /// Appends on a 4-byte boundary, so that a reader may use the numbers in place.
-    qsizetype append(const QByteArray& bytes) {
+    std::int32_t append(const QByteArray& bytes) {
         constexpr qsizetype kAlignment = 4;
         file_.append(-file_.size() & (kAlignment - 1), 0);
-        const qsizetype offset = file_.size();
+        const auto offset = static_cast<std::int32_t>(file_.size());
         file_ += bytes;
         return offset;
     }
 
-    qsizetype append_once(const QByteArray& bytes) {
+    std::int32_t append_once(const QByteArray& bytes) {
         const auto [written, is_new] = offsets_.try_emplace(bytes);
         if (is_new) written->second = append(bytes);
         return written->second;
@@ -114,21 +113,21 @@ private:
         for (const Record& child : record.children) write_attribute_names(child);
     }
 
-    qsizetype write_names_section(const SkinModel& skin) {
+    std::int32_t write_names_section(const SkinModel& skin) {
         QByteArray section;
         for (const NamedImage& image : skin.images) section += encode_text(image.name);
         for (const QString& text : skin.fonts + skin.strings) section += encode_text(text);
         return append(section);
     }
 
-    qsizetype write_tree(std::span<const Node* const> sorted) {
+    std::int32_t write_tree(std::span<const NamedNode* const> sorted) {
         if (sorted.empty()) return kNoEntry;
         const std::size_t middle = sorted.size() / 2;
         const auto& [name, record] = *sorted[middle];
-        const qsizetype left = write_tree(sorted.first(middle));
-        const qsizetype right = write_tree(sorted.subspan(middle + 1));
-        const qsizetype id = append_once(encode_text(name));
-        const qsizetype entry = append(encode<qint32>(left, right, id) + encode_record(record));
+        const NamedNodeEntry links{.left = write_tree(sorted.first(middle)),
+                                   .right = write_tree(sorted.subspan(middle + 1)),
+                                   .id = append_once(encode_text(name))};
+        const std::int32_t entry = append(bytes_of(links) + encode_record(record));
         if (std::cmp_greater(file_.size(), kMaxFileSize) || std::cmp_greater(name.size(), kMaxTextLength)) {
             record.where.fail("the skin format has no room for this node");
         }
@@ -137,27 +136,23 @@ private:
 
     QByteArray encode_record(const Record& record) {
         QByteArray body;
-        for (const Record& child : record.children) body += encode<qint32>(append_once(encode_record(child)));
-        const auto bound = [&] { return encode_short_offset(qsizetype{kRecordHeadSize} + body.size(), record); };
-        QByteArray bounds = bound();
+        for (const Record& child : record.children) body += bytes_of(append_once(encode_record(child)));
+
+        RecordHead head{.child_count = static_cast<std::uint16_t>(record.children.size())};
+        const auto end_of_body = [&] { return short_offset(qsizetype{sizeof head} + body.size(), record); };
+        auto* bound = head.table_bounds.begin();
+        *bound = end_of_body();
         for_each_table(record, [&](const auto& table) {
             for (const auto& [name, value] : table) {
-                body += encode_short_offset(append_once(encode_text(name)), record) + encode_value(value);
+                body += bytes_of(to_row(Node{short_offset(append_once(encode_text(name)), record)}, value));
             }
-            bounds += bound();
+            *++bound = end_of_body();
         });
-        return bounds + encode<quint16>(record.children.size()) + body;
+        return bytes_of(head) + body;
     }
 
-    static QByteArray encode_short_offset(qsizetype offset, const Record& record) {
-        if (!std::in_range<quint16>(offset)) {
-            record.where.fail("the skin format has no room for this element's attributes");
-        }
-        return encode<quint16>(offset);
-    }
-
-    QByteArray file_{kHeaderSize, 0};
-    std::map<QByteArray, qsizetype> offsets_;
+    QByteArray file_{sizeof(SkinHeader), 0};
+    std::map<QByteArray, std::int32_t> offsets_;
 };
 
 struct BufferWriter : ByteWriter {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/scene/skin.h"
+#include "engine/scene/properties_impl.h"
 #include "engine/scene/skin_subscriber.h"
 #include "utility/log.h"
 #include "utility/stopwatch.h"
@@ -18,7 +18,7 @@ Point scaled(Point point, int shift) {
 
 bool Properties::load_skin(std::u16string_view path, const ScreenInfo& screen) {
     get_log() << "Properties::load_skin 1\n";
-    std::shared_ptr<const Skin> skin = Skin::load(path, screen.dpi);
+    auto skin = PropertiesImpl::load(path, screen);
     get_log() << "Properties::load_skin 2\n";
     if (!skin) return false;
     get_log() << "Properties::load_skin 3\n";

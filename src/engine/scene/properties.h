@@ -15,7 +15,7 @@
 namespace kivrel {
 
 class SkinSubscriber;
-struct Skin;
+struct PropertiesImpl;
 
 /// The resource bundle that the screens share: the language texts (the base class) and one compiled skin.
 /// It has no lock: one thread uses it at a time.
@@ -35,8 +35,6 @@ public:
 
     /// Has every subscriber rebuild itself, in subscription order. Subscribers may come and go meanwhile.
     void send_reload_skin();
-
-    bool has_skin() const { return skin_ != nullptr; }
 
     /// The path that the skin was loaded from; empty without a skin.
     std::u16string_view skin_path() const;
@@ -63,7 +61,7 @@ public:
 private:
     friend class SkinSubscriber;
 
-    std::shared_ptr<const Skin> skin_;
+    std::shared_ptr<const PropertiesImpl> skin_;
     std::vector<SkinSubscriber*> subscribers_;
 };
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/scene/skin_cursor.h"
 #include "engine/scene/skin_format.h"
 
 namespace kivrel {
@@ -16,36 +15,25 @@ void require(bool holds, const char* fault) {
     if (!holds) throw BadSkinFile(fault);
 }
 
-std::size_t checked_index(std::size_t index, std::size_t count) {
-    require(index < count, "a font, string or picture index is out of range");
-    return index;
+std::size_t to_size(std::int32_t value) {
+    require(value >= 0, "an offset, a count or an index is negative");
+    return static_cast<std::size_t>(value);
+}
+
+std::size_t checked_index(std::int32_t index, const std::vector<std::u16string>& texts) {
+    require(to_size(index) < texts.size(), "a font, string or picture index is out of range");
+    return to_size(index);
 }
 
 std::vector<std::u16string> read_texts(SkinCursor& cursor, std::size_t count) {
     std::vector<std::u16string> texts;
-    while (texts.size() < count) texts.push_back(cursor.text());
+    while (texts.size() < count) texts.push_back(cursor.read_text());
     return texts;
 }
 
-int read_integer(SkinCursor& row) {
-    row.skip(kPaddingSize);
-    return row.i32();
-}
-
-Point read_point(SkinCursor& row) {
-    row.skip(kPaddingSize);
-    return {row.i16(), row.i16()};
-}
-
-Color read_color(SkinCursor& row) {
-    row.skip(kPaddingSize);
-    return {row.u8(), row.u8(), row.u8()};
-}
-
-Point read_point_after(SkinCursor& row, Point previous) {
-    const Point point{row.u16(), row.u16()};
-    require(point.x >= previous.x && point.y >= previous.y, "the points of a picture are out of order");
-    return point;
+Point point_after(Point previous, PictureNode::Corner corner) {
+    require(corner.x >= previous.x && corner.y >= previous.y, "the points of a picture are out of order");
+    return {corner.x, corner.y};
 }
 
 } // namespace
@@ -57,10 +45,9 @@ public:
     void read() {
         require(has_header(bytes_), "it is no skin file");
         require(bytes_.size() <= kMaxFileSize, "the file is too large");
-        SkinCursor header = at(kHeaderFieldsOffset);
-        const std::int32_t root = header.i32();
+        const auto header = at(0).read<SkinHeader>();
         read_names_section(header);
-        read_nodes(root);
+        read_nodes(header.root);
     }
 
 private:
@@ -71,11 +58,10 @@ private:
         std::optional<std::u16string_view> before;
     };
 
-    /// The tables of one record, each ending where the next begins.
-    struct Tables {
-        SkinCursor& bounds;
-        std::size_t record = 0;
+    /// The bytes [start, end) of the file.
+    struct Extent {
         std::size_t start = 0;
+        std::size_t end = 0;
     };
 
     SkinCursor at(std::size_t offset) const { return {bytes_, offset}; }
@@ -86,13 +72,12 @@ private:
         require(unfolded_ <= kMaxFileSize, "its records unfold beyond all reason");
     }
 
-    void read_names_section(SkinCursor& header) {
-        const std::size_t pictures = header.size();
-        const std::size_t fonts = header.size();
-        const std::int32_t section = header.i32();
-        const std::size_t strings = header.size();
+    void read_names_section(const SkinHeader& header) {
+        const std::size_t pictures = to_size(header.picture_count);
+        const std::size_t fonts = to_size(header.font_count);
+        const std::size_t strings = to_size(header.string_count);
         require(pictures <= kMaxPictures && fonts <= kMaxFonts, "it has too many pictures or fonts");
-        SkinCursor names = at(pictures + fonts + strings == 0 ? 0 : SkinCursor::to_size(section));
+        SkinCursor names = at(pictures + fonts + strings == 0 ? 0 : to_size(header.names));
         file_.picture_names_ = read_texts(names, pictures);
         file_.font_descriptions_ = read_texts(names, fonts);
         file_.strings_ = read_texts(names, strings);
@@ -106,22 +91,21 @@ private:
             const Branch branch = branches.back();
             branches.pop_back();
             if (branch.entry == kNoEntry) continue;
-            SkinCursor entry = at(SkinCursor::to_size(branch.entry));
-            const std::int32_t left = entry.i32();
-            const std::int32_t right = entry.i32();
-            const std::u16string_view id = name_at(entry.size());
+            SkinCursor cursor = at(to_size(branch.entry));
+            const auto entry = cursor.read<NamedNodeEntry>();
+            const std::u16string_view id = name_at(to_size(entry.id));
             require((!branch.after || *branch.after < id) && (!branch.before || id < *branch.before),
                     "the named nodes are out of order");
-            file_.nodes_[id] = &subtree_at(entry.offset(), 1).record;
-            branches.push_back({left, branch.after, id});
-            branches.push_back({right, id, branch.before});
+            file_.nodes_[id] = &subtree_at(cursor.offset(), 1).record;
+            branches.push_back({entry.left, branch.after, id});
+            branches.push_back({entry.right, id, branch.before});
         }
     }
 
     std::u16string_view name_at(std::size_t offset) {
         const auto [name, is_new] = file_.names_.try_emplace(offset);
         if (is_new) {
-            name->second = at(offset).text();
+            name->second = at(offset).read_text();
             spend(name->second.size() * sizeof(char16_t));
         }
         return name->second;
@@ -132,19 +116,20 @@ private:
         const auto [found, is_new] = file_.subtrees_.try_emplace(offset);
         Subtree& subtree = found->second;
         if (is_new) {
-            SkinCursor head = at(offset);
-            read_attributes(subtree.record, head);
-            read_children(subtree, head, level);
-            spend(head.offset() - offset);
+            SkinCursor cursor = at(offset);
+            const auto head = cursor.read<RecordHead>();
+            read_attributes(subtree.record, offset, head);
+            read_children(subtree, cursor, head.child_count, level);
+            spend(cursor.offset() - offset);
         }
         require(subtree.depth > 0, "an element contains itself");
         return subtree;
     }
 
-    void read_children(Subtree& parent, SkinCursor& head, std::size_t level) {
+    void read_children(Subtree& parent, SkinCursor& offsets, int count, std::size_t level) {
         std::size_t depth_below = 0;
-        for (int count = head.u16(); count > 0; --count) {
-            const Subtree& child = subtree_at(head.size(), level + 1);
+        for (int i = 0; i < count; ++i) {
+            const Subtree& child = subtree_at(to_size(offsets.read<std::int32_t>()), level + 1);
             parent.record.children.push_back(&child.record);
             parent.elements += child.elements;
             depth_below = std::max(depth_below, child.depth);
@@ -154,42 +139,41 @@ private:
         require(parent.depth <= kMaxDepth, "its elements are nested too deeply");
     }
 
-    void read_attributes(ElementRecord& record, SkinCursor& head) {
-        Tables tables{head, head.offset(), head.u16()};
-        read_table(record.integers, tables, kIntegerSize, read_integer);
-        read_table(record.fonts, tables, kIntegerSize, [this](SkinCursor& row) {
-            return checked_index(SkinCursor::to_size(read_integer(row)), file_.font_descriptions_.size());
-        });
-        read_table(record.points, tables, kPointSize, read_point);
-        read_table(record.strings, tables, kStringSize,
-                   [this](SkinCursor& row) { return checked_index(row.u16(), file_.strings_.size()); });
-        read_table(record.pictures, tables, kPictureSize, [this](SkinCursor& row) { return read_region(row); });
-        read_table(record.colors, tables, kColorSize, read_color);
+    void read_attributes(ElementRecord& record, std::size_t offset, const RecordHead& head) {
+        const auto extent = [&](Table table) {
+            return Extent{offset + head.table_bounds[table], offset + head.table_bounds[table + 1]};
+        };
+        read_table<IntegerNode>(record.integers, extent(kIntegers), [](auto row) { return row.value; });
+        read_table<IntegerNode>(record.fonts, extent(kFonts),
+                                [this](auto row) { return checked_index(row.value, file_.font_descriptions_); });
+        read_table<PointNode>(record.points, extent(kPoints), [](auto row) { return Point{row.x, row.y}; });
+        read_table<StringNode>(record.strings, extent(kStrings),
+                               [this](auto row) { return checked_index(row.index, file_.strings_); });
+        read_table<PictureNode>(record.pictures, extent(kPictures), [this](auto row) { return to_region(row); });
+        read_table<ColorNode>(record.colors, extent(kColors), [](auto row) { return Color{row.r, row.g, row.b}; });
     }
 
-    template <typename Value, typename ReadValue>
-    void read_table(AttributeTable<Value>& table, Tables& tables, std::size_t row_size, ReadValue read_value) {
-        const std::size_t end = tables.bounds.u16();
-        require(tables.start <= end && tables.record + end <= bytes_.size(), "a table has impossible bounds");
-        spend(end - tables.start);
+    template <class Row, class Value, class ToValue>
+    void read_table(AttributeTable<Value>& table, Extent extent, ToValue to_value) {
+        require(extent.start <= extent.end && extent.end <= bytes_.size(), "a table has impossible bounds");
+        spend(extent.end - extent.start);
         std::optional<std::u16string_view> previous;
-        for (std::size_t start = tables.start; start + row_size <= end; start += row_size) {
-            SkinCursor row = at(tables.record + start);
-            const std::u16string_view name = name_at(row.u16());
+        for (SkinCursor rows = at(extent.start); rows.offset() + sizeof(Row) <= extent.end;) {
+            const auto row = rows.read<Row>();
+            const std::u16string_view name = name_at(row.name);
             require(!previous || *previous < name, "the attributes of a table are out of order");
-            table.add(name, read_value(row));
+            table.add(name, to_value(row));
             previous = name;
         }
-        tables.start = end;
     }
 
-    PictureRegion read_region(SkinCursor& row) {
+    PictureRegion to_region(const PictureNode& row) {
         PictureRegion region;
-        region.source_start = read_point_after(row, {});
-        region.inner_start = read_point_after(row, region.source_start);
-        region.inner_end = read_point_after(row, region.inner_start);
-        region.source_end = read_point_after(row, region.inner_end);
-        region.image = checked_index(row.u8(), file_.picture_names_.size());
+        region.source_start = point_after({}, row.source_start);
+        region.inner_start = point_after(region.source_start, row.inner_start);
+        region.inner_end = point_after(region.inner_start, row.inner_end);
+        region.source_end = point_after(region.inner_end, row.source_end);
+        region.image = checked_index(row.index, file_.picture_names_);
         Point& needed = file_.needed_sizes_[region.image];
         needed = {std::max(needed.x, region.source_end.x), std::max(needed.y, region.source_end.y)};
         return region;
@@ -201,9 +185,7 @@ private:
 };
 
 bool SkinFile::has_header(std::span<const std::uint8_t> bytes) {
-    SkinCursor cursor(bytes, 0);
-    return bytes.size() >= kHeaderSize &&
-           std::ranges::all_of(kMagic, [&cursor](char16_t unit) { return cursor.u16() == unit; });
+    return bytes.size() >= sizeof(SkinHeader) && SkinCursor(bytes, 0).read<SkinHeader>().magic == kMagic;
 }
 
 SkinFile::SkinFile(std::span<const std::uint8_t> bytes) {

@@ -4,19 +4,13 @@
 #include <cstdint>
 #include <map>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/scene/element_record.h"
+#include "engine/scene/skin_cursor.h"
 
 namespace kivrel {
-
-/// Says which rule of the format (skin_format.h) a file breaks.
-class BadSkinFile : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 /// The contents of a compiled skin file, checked once, so that nothing that reads them needs to check again.
 class SkinFile {

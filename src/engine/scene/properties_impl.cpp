@@ -1,4 +1,4 @@
-#include "engine/scene/skin.h"
+#include "engine/scene/properties_impl.h"
 
 #include <optional>
 
@@ -22,16 +22,16 @@ int scale_shift_for(int dpi) {
 
 void log_row_sizes() {
     constexpr std::pair<const char*, std::size_t> kSizes[]{
-        {"sizeof(Node*4)=", 4 * kNameSize},       {"sizeof(IntegerNode*4)=", 4 * kIntegerSize},
-        {"sizeof(PointNode*4)=", 4 * kPointSize}, {"sizeof(Node)=", kNameSize},
-        {"sizeof(IntegerNode)=", kIntegerSize},   {"IntegerNode::Size=", kIntegerSize},
-        {"sizeof(PointNode)=", kPointSize},       {"PointNode::Size=", kPointSize},
-        {"sizeof(ColorNode)=", kColorSize},       {"ColorNode::Size=", kColorSize},
-        {"sizeof(StringNode)=", kStringSize},     {"StringNode::Size=", kStringSize},
-        {"sizeof(PictureNode)=", kPictureSize},   {"PictureNode::Size=", kPictureSize},
+        {"sizeof(Node*4)=", 4 * sizeof(Node)},           {"sizeof(IntegerNode*4)=", 4 * sizeof(IntegerNode)},
+        {"sizeof(PointNode*4)=", 4 * sizeof(PointNode)}, {"sizeof(Node)=", sizeof(Node)},
+        {"sizeof(IntegerNode)=", sizeof(IntegerNode)},   {"IntegerNode::Size=", sizeof(IntegerNode)},
+        {"sizeof(PointNode)=", sizeof(PointNode)},       {"PointNode::Size=", sizeof(PointNode)},
+        {"sizeof(ColorNode)=", sizeof(ColorNode)},       {"ColorNode::Size=", sizeof(ColorNode)},
+        {"sizeof(StringNode)=", sizeof(StringNode)},     {"StringNode::Size=", sizeof(StringNode)},
+        {"sizeof(PictureNode)=", sizeof(PictureNode)},   {"PictureNode::Size=", sizeof(PictureNode)},
     };
     OutputStream& log = get_log();
-    for (const auto& [label, size] : kSizes) log << label << static_cast<int>(size) << "\n";
+    for (const auto& [label, size] : kSizes) log << label << size << "\n";
 }
 
 /// Of a file that is too large, just enough to show that it is.
@@ -45,7 +45,7 @@ std::optional<std::vector<std::uint8_t>> read_bytes(std::u16string_view path) {
     return bytes;
 }
 
-bool load_images(Skin& skin) {
+bool load_images(PropertiesImpl& skin) {
     Stopwatch stopwatch;
     const std::u16string folder = parent_directory(skin.path);
     for (const std::u16string& name : skin.file.picture_names()) {
@@ -64,7 +64,7 @@ bool load_images(Skin& skin) {
     return true;
 }
 
-void create_fonts(Skin& skin) {
+void create_fonts(PropertiesImpl& skin) {
     Stopwatch stopwatch;
     for (const std::u16string& description : skin.file.font_descriptions()) {
         FontDescriptor descriptor{.scale = 1 << skin.scale_shift};
@@ -76,14 +76,14 @@ void create_fonts(Skin& skin) {
 
 } // namespace
 
-std::shared_ptr<const Skin> Skin::load(std::u16string_view path, int dpi) {
+std::shared_ptr<const PropertiesImpl> PropertiesImpl::load(std::u16string_view path, const ScreenInfo& screen) {
     log_row_sizes();
     const std::optional<std::vector<std::uint8_t>> bytes = read_bytes(path);
     if (!bytes || !SkinFile::has_header(*bytes)) return nullptr;
     try {
-        const auto skin = std::make_shared<Skin>(*bytes);
+        const auto skin = std::make_shared<PropertiesImpl>(*bytes);
         skin->path = path;
-        skin->scale_shift = scale_shift_for(dpi);
+        skin->scale_shift = scale_shift_for(screen.dpi);
         if (!load_images(*skin)) return nullptr;
         create_fonts(*skin);
         return skin;
