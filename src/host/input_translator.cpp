@@ -28,7 +28,7 @@ KeyEvent key_event(VirtualKey key, KeyAction action) {
 }
 
 void log_key(std::string_view message, VirtualKey key, std::uint32_t details) {
-    get_log() << message << static_cast<int>(key) << "(" << key_code_name(key_code_from_vk(key)).value_or(u"") << ")"
+    get_log() << message << static_cast<int>(key) << "(" << key_code_from_vk(key) << ")"
               << " lParam=" << static_cast<std::int32_t>(details) << " ticks=" << platform::tick_count() << "\n";
 }
 

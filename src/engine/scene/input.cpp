@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "utility/output_stream.h"
+
 namespace kivrel {
 namespace {
 
@@ -24,6 +26,11 @@ std::optional<std::u16string_view> key_code_name(KeyCode key) {
     const auto index = static_cast<std::size_t>(key);
     if (index >= kKeyCodeNames.size()) return std::nullopt;
     return kKeyCodeNames[index];
+}
+
+OutputStream& operator<<(OutputStream& stream, KeyCode key) {
+    const std::optional<std::u16string_view> name = key_code_name(key);
+    return name ? stream << *name : stream;
 }
 
 KeyCode parse_key_code(std::u16string_view name) {

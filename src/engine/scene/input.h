@@ -6,6 +6,8 @@
 
 namespace kivrel {
 
+class OutputStream;
+
 /// The keys that the engine knows. Letters and digits are consecutive.
 enum class KeyCode {
     // clang-format off
@@ -19,6 +21,9 @@ enum class KeyCode {
 
 /// The name by which a skin binds the key ("Enter", "7", "SOFT_LEFT"); nothing for a value that is no key.
 std::optional<std::u16string_view> key_code_name(KeyCode key);
+
+/// Writes the key's name, if it has one.
+OutputStream& operator<<(OutputStream& stream, KeyCode key);
 
 /// The key of exactly that name; `KeyCode::None` when there is none.
 KeyCode parse_key_code(std::u16string_view name);
