@@ -11,14 +11,6 @@ const std::shared_ptr<const FontRep>& empty_rep() {
     return rep;
 }
 
-int room_before(int spare, HAlign align) {
-    return align == HAlign::Center ? spare / 2 : align == HAlign::Right ? spare : 0;
-}
-
-int room_before(int spare, VAlign align) {
-    return align == VAlign::Center ? spare / 2 : align == VAlign::Bottom ? spare : 0;
-}
-
 } // namespace
 
 Font::Font() : rep_(empty_rep()) {}
@@ -34,13 +26,11 @@ int Font::height() const {
 }
 
 Point Font::measure(std::u16string_view text) const {
-    const platform::TextFont* font = rep_->font();
-    return {font != nullptr ? font->width(text) : 0, height()};
+    return rep_->measure(text);
 }
 
 std::vector<int> Font::extents(std::u16string_view text) const {
-    const platform::TextFont* font = rep_->font();
-    return font != nullptr ? font->extents(text) : std::vector<int>(text.size());
+    return rep_->extents(text);
 }
 
 void Font::draw_text(RenderSurface& dst, Color color, std::u16string_view text, Point pos, Point size, HAlign halign,

@@ -37,6 +37,16 @@ FontRep::FontRep(FontDescriptor descriptor) : descriptor_(std::move(descriptor))
     if (height() == 0) log << "GetTextMetrics failed: {" << descriptor_.face << "}\n";
 }
 
+Point FontRep::measure(std::u16string_view text) const {
+    const platform::TextFont* used = font();
+    return {used != nullptr ? used->width(text) : 0, height()};
+}
+
+std::vector<int> FontRep::extents(std::u16string_view text) const {
+    const platform::TextFont* used = font();
+    return used != nullptr ? used->extents(text) : std::vector<int>(text.size());
+}
+
 const platform::TextFont* FontRep::font() const {
     return font_ ? font_.get() : system_font();
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "engine/render/font_descriptor.h"
+#include "engine/render/geometry.h"
 #include "platform/ui/text_font.h"
 
 namespace kivrel {
@@ -18,6 +21,10 @@ public:
 
     const FontDescriptor& descriptor() const { return descriptor_; }
     int height() const { return font_ ? font_->metrics().height() : 0; }
+
+    /// As `Font::measure` and `Font::extents`.
+    Point measure(std::u16string_view text) const;
+    std::vector<int> extents(std::u16string_view text) const;
 
     /// Its own font, else the system's; null when there is no display to have fonts from.
     const platform::TextFont* font() const;

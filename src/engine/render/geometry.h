@@ -55,8 +55,16 @@ struct Color {
     friend constexpr bool operator==(Color, Color) = default;
 };
 
-/// The values are the ones that skins store.
-enum class HAlign { Left = 0, Center = 1, Right = 2, Justify = 3 };
-enum class VAlign { Top = 0, Center = 1, Bottom = 2 };
+enum class HAlign { Left, Center, Right, Justify };
+enum class VAlign { Top, Center, Bottom };
+
+/// How much of the `spare` room an alignment puts to the left of a thing, or above it.
+constexpr int room_before(int spare, HAlign align) {
+    return align == HAlign::Center ? spare / 2 : align == HAlign::Right ? spare : 0;
+}
+
+constexpr int room_before(int spare, VAlign align) {
+    return align == VAlign::Center ? spare / 2 : align == VAlign::Bottom ? spare : 0;
+}
 
 } // namespace kivrel

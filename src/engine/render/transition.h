@@ -36,7 +36,6 @@ public:
 
     /// Runs on from the current progress in the given direction.
     void set_direction(Direction direction) { direction_ = direction; }
-    void reverse() { direction_ = static_cast<Direction>(-static_cast<int>(direction_)); }
 
     /// Replaces the keyed copy through which the to picture is drawn.
     void set_op(std::unique_ptr<PixelOp> op) { op_ = std::move(op); }

@@ -28,7 +28,7 @@ std::size_t Element::index_of(const Element& child) const {
     return found - children_.begin();
 }
 
-void Element::insert_child(Owned<Element> child, std::size_t index) {
+void Element::insert_child_at(Owned<Element> child, std::size_t index) {
     child->parent_ = this;
     child->inherit_flags();
     children_.insert(children_.begin() + index, std::move(child));

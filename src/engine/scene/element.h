@@ -41,7 +41,7 @@ public:
     /// The first descendant with that id: direct children first, then each child's subtree in the same way.
     Element* find_child(std::u16string_view id) const;
 
-    virtual void insert_child(Owned<Element> child, std::size_t index);
+    virtual void insert_child(Owned<Element> child, std::size_t index) { insert_child_at(std::move(child), index); }
     void append_child(Owned<Element> child) { insert_child(std::move(child), children_.size()); }
 
     /// Hands one of the children to the caller. Dropping the result discards it.
@@ -151,13 +151,13 @@ public:
     /// There is no key focus: the visible children are asked in order.
     virtual bool on_key(const KeyEvent& event);
     virtual bool on_text(std::u16string_view text);
-
-    /// The child that holds the pointer capture, or null.
-    Element* capture() const { return capture_; }
     /// @}
 
 protected:
     std::size_t index_of(const Element& child) const;
+
+    /// The insertion itself, without what a kind keeps for each child.
+    void insert_child_at(Owned<Element> child, std::size_t index);
 
     /// Reads what the record of the child just inserted at `index` says to its parent.
     virtual void on_child_loaded(std::size_t /*index*/, const Properties& /*skin*/, const ElementRecord& /*record*/) {}
@@ -211,7 +211,7 @@ private:
 
     std::u16string id_;
     Element* parent_ = nullptr;
-    Element* capture_ = nullptr;
+    Element* capture_ = nullptr; ///< The child that took the press.
     EventListener* event_listener_ = nullptr;
     mutable std::shared_ptr<const void> life_; ///< Made for the first `ElementRef`.
 

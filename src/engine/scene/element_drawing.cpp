@@ -2,11 +2,6 @@
 #include "engine/scene/element.h"
 
 namespace kivrel {
-namespace {
-
-constexpr Color kKeyColor{255, 0, 255};
-
-} // namespace
 
 void Element::request_repaint() {
     for (Element* element = this; element != nullptr; element = element->parent_) element->repaint_ = true;
@@ -44,7 +39,7 @@ RenderSurface& Element::render_cache() {
     const bool up_to_date = cached_ && !repaint_ && cache_surface_.size() == size();
     if (!up_to_date) {
         cache_surface_.recreate(size());
-        fill_rect(cache_surface_, {}, size(), kKeyColor);
+        cache_surface_.fill({}, size(), ColorFillOp(kColorKey));
         paint(cache_surface_, {});
     }
     return cache_surface_;

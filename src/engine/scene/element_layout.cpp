@@ -30,7 +30,7 @@ Measure Element::measure_content(Axis axis) {
     result.raise_to({placement_[axis].design_size, placement_[axis].design_size});
     for (Element& child : ChildWalk(*this)) {
         const Measure wanted = child.measure(axis);
-        const int room = child.placement(axis).extent(wanted.preferred);
+        const int room = child.placement(axis).anchor_extent(wanted.preferred);
         result.raise_to({room, room - (wanted.preferred - wanted.minimum)});
     }
     return result;
@@ -66,8 +66,8 @@ void Element::layout(Axis axis) {
 
 void Element::layout_child(Element& child, Axis axis, int preferred) {
     const Placement& placement = child.placement(axis);
-    const int size = placement.size(preferred, extent(axis));
-    child.place(axis, position(axis) + placement.offset(size, extent(axis)), size);
+    const int size = placement.anchor_size(preferred, extent(axis));
+    child.place(axis, position(axis) + placement.anchor_offset(size, extent(axis)), size);
 }
 
 /// Lays the whole tree out within the place that its root has.

@@ -1,11 +1,10 @@
+#include "engine/scene/alpha_op.h"
 #include "engine/scene/element.h"
 #include "engine/scene/element_kinds.h"
 #include "engine/scene/properties.h"
 
 namespace kivrel {
 namespace {
-
-constexpr int kNoAlpha = -1;
 
 AnchorMode read_anchor(const Properties& skin, const ElementRecord& record, std::u16string_view name) {
     return parse_anchor_mode(skin.get_string(record, name)).value_or(AnchorMode::BothSide);
@@ -49,12 +48,7 @@ void Element::load_placement(const Properties& skin, const ElementRecord& record
 void Element::load_cache(const ElementRecord& record) {
     if (record.integers.empty() && record.fonts.empty()) return;
     cached_ = Properties::get_int(record, u"cache") != 0;
-    if (!cached_) return;
-    if (const int level = Properties::get_int(record, u"cache_alpha", kNoAlpha); level != kNoAlpha) {
-        cache_op_ = std::make_unique<AlphaLevelOp>(level);
-    } else {
-        cache_op_ = std::make_unique<CopyOp>();
-    }
+    if (cached_) cache_op_ = load_alpha_op(record, u"cache_alpha");
 }
 
 void Element::load_children(const Properties& skin, const ElementRecord& record) {

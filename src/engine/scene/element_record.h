@@ -9,7 +9,7 @@
 namespace kivrel {
 
 /// The attributes of one type in a record.
-template <typename Value>
+template <class Value>
 class AttributeTable {
 public:
     void add(std::u16string_view name, const Value& value) { attributes_.push_back({name, value}); }

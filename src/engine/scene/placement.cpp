@@ -40,11 +40,11 @@ std::optional<AnchorMode> parse_anchor_mode(std::u16string_view name) {
     return std::nullopt;
 }
 
-int Placement::size(int preferred, int parent) const {
+int Placement::anchor_size(int preferred, int parent) const {
     return std::max(signed_size(*this, preferred, parent), 0);
 }
 
-int Placement::offset(int size, int parent) const {
+int Placement::anchor_offset(int size, int parent) const {
     switch (anchor) {
     case AnchorMode::MaxSide:
     case AnchorMode::MaxSideNoSize: return std::max(parent - size - border_max, 0);
@@ -54,7 +54,7 @@ int Placement::offset(int size, int parent) const {
     }
 }
 
-int Placement::extent(int size) const {
+int Placement::anchor_extent(int size) const {
     return anchor >= AnchorMode::MinSideNoSize ? 0 : size + borders();
 }
 

@@ -45,13 +45,13 @@ struct Placement {
     int borders() const { return border_min + border_max; }
 
     /// The size given to an element that prefers `preferred`, in a parent of size `parent`. Never negative.
-    int size(int preferred, int parent) const;
+    int anchor_size(int preferred, int parent) const;
 
     /// The distance from the parent's left or top to an element of that size.
-    int offset(int size, int parent) const;
+    int anchor_offset(int size, int parent) const;
 
     /// The room that an element of that size asks of its parent.
-    int extent(int size) const;
+    int anchor_extent(int size) const;
 };
 
 } // namespace kivrel

@@ -71,12 +71,17 @@ void AlphabetRuler::on_drag(ButtonElement& /*button*/, DragEvent& event) {
 }
 
 /// The table's height spans all letters, whichever of them have labels.
-void AlphabetRuler::report(int y, RulerEvent event) {
-    if (!table_ || labels_.empty() || table_->height() <= 0) return;
+std::optional<int> AlphabetRuler::hit(int y) const {
+    if (!table_ || labels_.empty() || table_->height() <= 0) return std::nullopt;
     const std::int64_t count = std::ssize(letters_);
-    event.index =
-        static_cast<int>(std::clamp<std::int64_t>(count * (y - table_->y()) / table_->height(), 0, count - 1));
-    event.letter = letters_[event.index];
+    return static_cast<int>(std::clamp<std::int64_t>(count * (y - table_->y()) / table_->height(), 0, count - 1));
+}
+
+void AlphabetRuler::report(int y, RulerEvent event) {
+    const std::optional<int> index = hit(y);
+    if (!index) return;
+    event.index = *index;
+    event.letter = letters_[*index];
     listener_.on_ruler_letter(*this, event);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,7 @@ private:
     std::size_t labels_that_fit() const;
     void set_label_count(std::size_t count);
     void relayout();
+    std::optional<int> hit(int y) const;
     void report(int y, RulerEvent event);
 
     RulerListener& listener_;

@@ -1,14 +1,10 @@
 #include "engine/widgets/image_element.h"
 
 #include "engine/render/mask_op.h"
+#include "engine/scene/alpha_op.h"
 #include "engine/scene/properties.h"
 
 namespace kivrel {
-namespace {
-
-constexpr int kNoAlpha = -1;
-
-} // namespace
 
 void ImageElement::set_picture(const Picture& picture) {
     if (picture == picture_) return;
@@ -28,8 +24,8 @@ void ImageElement::load(const Properties& skin, const ElementRecord& record) {
     const Picture mask = skin.get_picture(record, u"mask");
     if (mask.has_image() && mask.image->size() == picture_.image->size()) {
         op_ = std::make_unique<MaskOp>(mask);
-    } else if (const int level = Properties::get_int(record, u"alpha", kNoAlpha); level != kNoAlpha) {
-        op_ = std::make_unique<AlphaLevelOp>(level);
+    } else {
+        op_ = load_alpha_op(record, u"alpha");
     }
 }
 

@@ -2,20 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/scene/alpha_op.h"
 #include "engine/scene/properties.h"
 #include "engine/scene/stage.h"
 
 namespace kivrel {
-namespace {
-
-constexpr int kNoAlpha = -1;
-
-std::unique_ptr<PixelOp> make_highlight_op(int alpha) {
-    if (alpha == kNoAlpha) return std::make_unique<CopyOp>();
-    return std::make_unique<AlphaLevelOp>(alpha);
-}
-
-} // namespace
 
 void ListElement::set_adapter(ListAdapter* adapter) {
     adapter_ = adapter;
@@ -78,7 +69,7 @@ void ListElement::load(const Properties& skin, const ElementRecord& record) {
     grow_ = Properties::get_int(record, u"grow") != 0;
     empty_notice_ = find_child(u"#vlist_empty");
     highlight_picture_ = skin.get_picture(record, u"highlight");
-    highlight_op_ = make_highlight_op(Properties::get_int(record, u"highlight_alpha", kNoAlpha));
+    highlight_op_ = load_alpha_op(record, u"highlight_alpha");
     motion_.set_ends(grow_ ? ListMotion::Ends::Rigid : ListMotion::Ends::Elastic);
 }
 

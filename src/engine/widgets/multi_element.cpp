@@ -8,6 +8,9 @@
 namespace kivrel {
 namespace {
 
+/// What a frame has instead of a delay of its own.
+constexpr double kNoDelay = -1.0;
+
 std::optional<double> read_delay(const Properties& skin, const ElementRecord& record) {
     return to_double(skin.get_string(record, u"delay"));
 }
@@ -62,8 +65,8 @@ void MultiElement::insert_child(Owned<Element> child, std::size_t index) {
         current_ += static_cast<int>(index) <= current_ ? 1 : 0;
     }
     listen_to_frame(*child, this);
-    frame_delays_.emplace(frame_delays_.begin() + index);
-    Element::insert_child(std::move(child), index);
+    frame_delays_.insert(frame_delays_.begin() + index, kNoDelay);
+    insert_child_at(std::move(child), index);
 }
 
 Owned<Element> MultiElement::remove_child(Element& child) {
@@ -84,7 +87,7 @@ void MultiElement::load(const Properties& skin, const ElementRecord& record) {
 }
 
 void MultiElement::on_child_loaded(std::size_t index, const Properties& skin, const ElementRecord& record) {
-    frame_delays_[index] = read_delay(skin, record);
+    frame_delays_[index] = read_delay(skin, record).value_or(kNoDelay);
 }
 
 void MultiElement::update(double dt) {
@@ -92,7 +95,8 @@ void MultiElement::update(double dt) {
     Element::update(dt);
     if (!movie_ || !effectively_visible() || frame_count() == 0) return;
     elapsed_ += dt;
-    if (const double delay = frame_delays_[current_].value_or(delay_); elapsed_ >= delay) {
+    const double delay = frame_delays_[current_] == kNoDelay ? delay_ : frame_delays_[current_];
+    if (elapsed_ >= delay) {
         elapsed_ -= delay;
         advance(ChangedBy::Program);
     }

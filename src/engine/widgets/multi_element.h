@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,9 +48,9 @@ private:
     void label_buttons();
 
     ToggleListener* listener_ = nullptr;
-    std::vector<std::optional<double>> frame_delays_; ///< One for each child; `delay_` stands in for none.
+    std::vector<double> frame_delays_; ///< One for each child.
     int current_ = 0;
-    double delay_ = 1.0; ///< In seconds.
+    double delay_ = 1.0; ///< In seconds, for the frames without one of their own.
     double elapsed_ = 0.0;
     bool movie_ = false;
     std::u16string text_;

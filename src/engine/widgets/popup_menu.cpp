@@ -22,10 +22,10 @@ bool have_same_ids(const std::vector<MenuItem>& a, const std::vector<MenuItem>& 
 PopupMenu::PopupMenu(Properties& skin, MenuProvider& provider, std::u16string_view menu_node,
                      std::u16string_view row_node)
     : SkinSubscriber(skin), provider_(provider), menu_node_(menu_node), row_node_(row_node) {
-    bind_children(skin);
+    load(skin);
 }
 
-void PopupMenu::bind_children(const Properties& skin) {
+void PopupMenu::load(const Properties& skin) {
     if (!load_from_skin(skin, menu_node_)) throw NodeNotFound(menu_node_, u"panel");
     panel_ = &bind_element(*this, u"panel");
     caption_ = try_bind_element<TextElement>(*this, u"caption");

@@ -31,12 +31,13 @@ public:
     bool on_key(const KeyEvent& event) override;
 
 private:
-    void reload_skin(Properties& skin) override { bind_children(skin); }
+    void reload_skin(Properties& skin) override { load(skin); }
     void on_item_click(ListElement& list, int index) override;
     Owned<ListItem> create_item(ListElement& list, int index) override;
     void on_click(ButtonElement& button, const ButtonEvent& event) override;
 
-    void bind_children(const Properties& skin);
+    using Panel::load;
+    void load(const Properties& skin);
     void replace_rows(Push push);
     void cancel();
 

@@ -20,7 +20,7 @@ void ProgressElement::load(const Properties& skin, const ElementRecord& record) 
 void ProgressElement::layout(Axis axis) {
     for (Element& child : ChildWalk(*this)) {
         if (&child == line_.get()) {
-            const int room = extent(axis) - child.placement(axis).extent(0);
+            const int room = extent(axis) - child.placement(axis).anchor_extent(0);
             layout_child(child, axis, std::max(static_cast<int>(room * fraction_), 0));
         } else {
             layout_child(child, axis);

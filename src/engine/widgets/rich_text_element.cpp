@@ -44,7 +44,7 @@ void RichTextElement::trim_pieces(Run& run, std::size_t first, std::size_t count
 
 void RichTextElement::insert_child(Owned<Element> child, std::size_t /*index*/) {
     runs_.push_back({.pieces = 1});
-    Element::insert_child(std::move(child), children().size());
+    insert_child_at(std::move(child), children().size());
 }
 
 Owned<Element> RichTextElement::remove_child(Element& child) {

@@ -86,7 +86,7 @@ void RichTextElement::flow_word(Run& run, std::size_t first, std::size_t piece, 
     TextRun& text = *run.text;
     const std::size_t index = first + piece;
     if (piece == run.pieces) {
-        Element::insert_child(std::make_unique<TextElement>(text.font(), text.color()), index);
+        insert_child_at(std::make_unique<TextElement>(text.font(), text.color()), index);
         ++run.pieces;
     }
     const Point size = text.size(word);
@@ -107,14 +107,9 @@ void RichTextElement::flow_element(std::size_t index) {
 
 int RichTextElement::alignment_shift(const FlowLine& line, std::size_t index) const {
     const int spare = width() - line.width;
+    if (style_.halign != HAlign::Justify) return room_before(spare, style_.halign);
     const auto gaps = static_cast<int>(line.end - line.first) - 1;
-    switch (style_.halign) {
-    case HAlign::Right: return spare;
-    case HAlign::Center: return spare / 2;
-    case HAlign::Justify:
-        return gaps == 0 || &line == &lines_.back() ? 0 : static_cast<int>(index - line.first) * spare / gaps;
-    default: return 0;
-    }
+    return gaps == 0 || &line == &lines_.back() ? 0 : static_cast<int>(index - line.first) * spare / gaps;
 }
 
 std::vector<RichTextElement::ChildPlace> RichTextElement::horizontal_places() const {
@@ -136,7 +131,7 @@ std::vector<RichTextElement::ChildPlace> RichTextElement::horizontal_places() co
 std::vector<RichTextElement::ChildPlace> RichTextElement::vertical_places() const {
     std::vector<ChildPlace> places;
     places.reserve(children().size());
-    int top = y() + style_.space_above(std::max(height() - lines_height(), 0));
+    int top = y() + room_before(std::max(height() - lines_height(), 0), style_.valign);
     for (const FlowLine& line : lines_) {
         const int tallest = line_height(line);
         for (std::size_t index = line.first; index < line.end; ++index) {

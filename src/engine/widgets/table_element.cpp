@@ -12,7 +12,7 @@ void TableElement::set_ratio(const Element& child, int ratio) {
 
 void TableElement::insert_child(Owned<Element> child, std::size_t index) {
     ratios_.insert(ratios_.begin() + index, 0);
-    Element::insert_child(std::move(child), index);
+    insert_child_at(std::move(child), index);
 }
 
 Owned<Element> TableElement::remove_child(Element& child) {
@@ -35,7 +35,7 @@ Measure TableElement::measure_content(Axis axis) {
     for (Element& child : ChildWalk(*this)) {
         if (child.visible()) {
             const Measure wanted = child.measure(axis);
-            sum += child.placement(axis).extent(wanted.preferred);
+            sum += child.placement(axis).anchor_extent(wanted.preferred);
             slack += wanted.preferred - wanted.minimum;
         }
     }
@@ -79,8 +79,8 @@ void TableElement::line_up(std::span<const TableCell> cells) {
     for (const TableCell& cell : cells) {
         const Placement& placement = cell.child->placement(axis_);
         const int box = cell.share + placement.borders();
-        const int size = placement.size(cell.share, box);
-        cell.child->place(axis_, start + placement.offset(size, box), size);
+        const int size = placement.anchor_size(cell.share, box);
+        cell.child->place(axis_, start + placement.anchor_offset(size, box), size);
         start += box;
     }
 }

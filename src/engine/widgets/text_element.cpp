@@ -81,7 +81,7 @@ void TextElement::paint(RenderSurface& surface, Point origin) {
     const Font& font = style_.font;
     const Overflow overflow = style_.ellipsis ? Overflow::Ellipsis : Overflow::Clip;
     const int bottom = origin.y + height();
-    int top = origin.y + style_.space_above(height() - text_extent(Axis::Vertical));
+    int top = origin.y + room_before(height() - text_extent(Axis::Vertical), style_.valign);
     for (const Line line : lines()) {
         if (top >= bottom) return;
         if (style_.wrap && style_.ellipsis && top + font.height() > bottom) {

@@ -30,9 +30,4 @@ TextStyle TextStyle::load(const Properties& skin, const ElementRecord& record) {
     };
 }
 
-int TextStyle::space_above(int spare) const {
-    if (valign == VAlign::Top) return 0;
-    return valign == VAlign::Center ? spare / 2 : spare;
-}
-
 } // namespace kivrel

@@ -23,9 +23,6 @@ struct TextStyle {
     bool ellipsis = false; ///< What does not fit ends in `kEllipsis`.
 
     static TextStyle load(const Properties& skin, const ElementRecord& record);
-
-    /// How much of the `spare` height the alignment puts above the text.
-    int space_above(int spare) const;
 };
 
 } // namespace kivrel

@@ -17,8 +17,7 @@ struct Glyph {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> coverage; ///< 0 shows the background, 255 the ink.
-    std::vector<std::uint16_t>
-        colors; ///< The 565 ink of each pixel of an emoji; empty for a glyph in the text's colour.
+    std::vector<std::uint16_t> colors;  ///< The 565 ink of each pixel of an emoji; else empty.
 };
 
 struct PlacedGlyph {

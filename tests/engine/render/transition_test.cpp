@@ -46,7 +46,7 @@ TEST(Transition, RunsEitherWayAndFreesItsPicturesAtTheEnd) {
     EXPECT_FALSE(transition->clone()->running());
     EXPECT_EQ(get_render_memory(), memory_before + 32);
 
-    transition->reverse();
+    transition->set_direction(Direction::Backward);
     transition->step(9.0);
     EXPECT_FALSE(transition->running());
     EXPECT_EQ(transition->progress(), 0.0);
@@ -55,7 +55,7 @@ TEST(Transition, RunsEitherWayAndFreesItsPicturesAtTheEnd) {
     transition->start({}, Direction::Backward, owning(kTo));
     transition->step(0.05);
     EXPECT_DOUBLE_EQ(transition->progress(), 0.75);
-    transition->reverse();
+    transition->set_direction(Direction::Forward);
     transition->step(0.06);
     EXPECT_FALSE(transition->running());
     EXPECT_EQ(transition->progress(), 1.0);

@@ -67,9 +67,9 @@ TEST_F(Dispatch, HidingTheHolderOrAnAncestorCancelsThePressOnce) {
 TEST_F(Dispatch, APressThatHidesTheScreenLeavesNoCapture) {
     c.reaction = [&] { root.set_visible(false); };
     root.on_pointer(kPress);
+    EXPECT_FALSE(root.on_pointer(kFarAway));
+    EXPECT_FALSE(group.on_pointer(kFarAway));
     EXPECT_THAT(journal, ElementsAre("c down", "c cancel"));
-    EXPECT_EQ(root.capture(), nullptr);
-    EXPECT_EQ(group.capture(), nullptr);
 }
 
 TEST_F(Dispatch, AnElementThatThrowsItsTreeAwayIsCutOffAtOnceAndFreedAfterwards) {
@@ -82,7 +82,7 @@ TEST_F(Dispatch, AnElementThatThrowsItsTreeAwayIsCutOffAtOnceAndFreedAfterwards)
     };
     EXPECT_TRUE(root.on_pointer(kPress));
     EXPECT_THAT(journal, ElementsAre("c down", "a freed", "b freed", "c freed"));
-    EXPECT_EQ(root.capture(), nullptr);
+    EXPECT_FALSE(root.on_pointer(kFarAway));
 }
 
 TEST_F(Dispatch, AWalkMeetsEveryRemainingChildOnceWhateverItsSiblingsDo) {

@@ -21,13 +21,13 @@ TEST(Placement, EveryAnchorModeSizesAndPlacesAFittingAndAnOversizedChild) {
         SCOPED_TRACE(&c - cases);
         const Placement placement{.anchor = parse_anchor_mode(c.name).value(), .border_min = 10, .border_max = 20};
         const auto placed = [&](int preferred) {
-            const int size = placement.size(preferred, 100);
-            return std::pair(size, placement.offset(size, 100));
+            const int size = placement.anchor_size(preferred, 100);
+            return std::pair(size, placement.anchor_offset(size, 100));
         };
         EXPECT_EQ(placed(50), c.fitting);
         EXPECT_EQ(placed(200), c.oversized);
-        EXPECT_EQ(placement.extent(50), c.extent);
-        EXPECT_GE(placement.size(50, 5), 0);
+        EXPECT_EQ(placement.anchor_extent(50), c.extent);
+        EXPECT_GE(placement.anchor_size(50, 5), 0);
     }
 }
 

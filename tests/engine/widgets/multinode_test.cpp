@@ -35,7 +35,7 @@ constexpr std::string_view kSwitch = R"(<multinode id="multi" text="Edit">
     <button id="a" text="Own"><text id="#text"/></button><button id="b"/></multinode>)";
 
 constexpr std::string_view kMovie = R"(<multinode id="multi" movie="1" delay="2">
-    <node id="a"/><node id="b" delay="0.25"/><node id="c"/></multinode>)";
+    <node id="a"/><node id="b" delay="0.25"/><node id="c" string.delay="-1"/></multinode>)";
 
 TEST_F(Multinode, ClicksGoRoundTheFramesWithOrWithoutAListener) {
     MultiElement& multi = build_multinode(kSwitch);

@@ -5,20 +5,6 @@
 #include <iterator>
 
 namespace kivrel {
-namespace {
-
-using Stop = HighlightTrack::Stop;
-
-template <class Test>
-const Stop* first_that(const std::vector<Stop>& stops, Heading heading, Test test) {
-    const auto search = [&test](auto first, auto last) {
-        const auto found = std::find_if(first, last, test);
-        return found != last ? &*found : nullptr;
-    };
-    return heading == Heading::Down ? search(stops.begin(), stops.end()) : search(stops.rbegin(), stops.rend());
-}
-
-} // namespace
 
 HighlightTrack::HighlightTrack(const ListRows& rows) : viewport_(rows.viewport()) {
     double top = rows.offset();
@@ -29,22 +15,29 @@ HighlightTrack::HighlightTrack(const ListRows& rows) : viewport_(rows.viewport()
     }
 }
 
-const Stop* HighlightTrack::first_visible(Heading heading) const {
-    return first_that(stops_, heading, [this](const Stop& stop) {
+std::optional<ItemRange> HighlightTrack::visible_range() const {
+    std::optional<ItemRange> range;
+    for (const Stop& stop : stops_) {
         const int top = to_pixel(stop.band.top);
-        return top + stop.band.height > viewport_.border_min && top < viewport_.height - viewport_.border_max;
-    });
+        if (top + stop.band.height > viewport_.border_min && top < viewport_.height - viewport_.border_max) {
+            range = ItemRange{range ? range->first : stop.index, stop.index};
+        }
+    }
+    return range;
 }
 
-const Stop* HighlightTrack::next_selectable(double position, Heading heading) const {
-    return first_that(stops_, heading, [position, heading](const Stop& stop) {
-        return heading == Heading::Down ? stop.index > position : stop.index < position;
-    });
+std::optional<int> HighlightTrack::next_selectable_index(double position, Heading heading) const {
+    std::optional<int> above;
+    for (const Stop& stop : stops_) {
+        if (heading == Heading::Down && stop.index > position) return stop.index;
+        if (heading == Heading::Up && stop.index < position) above = stop.index;
+    }
+    return above;
 }
 
-const Stop& HighlightTrack::nearest(double position) const {
+int HighlightTrack::nearest_index(double position) const {
     const auto distance = [position](const Stop& stop) { return std::abs(stop.index - position); };
-    return *std::ranges::min_element(stops_.rbegin(), stops_.rend(), {}, distance);
+    return std::ranges::min_element(stops_.rbegin(), stops_.rend(), {}, distance)->index;
 }
 
 Band HighlightTrack::index_to_band(double position) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/widgets/list/list_rows.h"
@@ -14,31 +15,33 @@ struct Band {
     double height = 0.0;
 };
 
+struct ItemRange {
+    int first = 0;
+    int last = 0;
+};
+
 /// The rows that the keyboard highlight can stop at, as they lie at one moment: those that have an item, are
 /// selectable and have a height. A position is an item index, fractional between two stops.
 class HighlightTrack {
 public:
-    struct Stop {
-        int index = 0;
-        Band band;
-    };
-
     explicit HighlightTrack(const ListRows& rows);
 
-    /// Of the stops that show between the scroll borders, the first that one meets when going that way.
-    const Stop* first_visible(Heading heading) const;
+    /// The first and the last item of those that show between the scroll borders, if any does.
+    std::optional<ItemRange> visible_range() const;
 
-    /// The first stop beyond `position`, or null.
-    const Stop* next_selectable(double position, Heading heading) const;
+    /// The item of the first stop beyond `position`.
+    std::optional<int> next_selectable_index(double position, Heading heading) const;
 
     bool empty() const { return stops_.empty(); }
 
     /// @name On a track that is not empty
     /// @{
     /// Halfway between two stops it is the lower one.
-    const Stop& nearest(double position) const;
+    int nearest_index(double position) const;
 
-    const Stop& furthest(Heading heading) const { return heading == Heading::Down ? stops_.back() : stops_.front(); }
+    int furthest_index(Heading heading) const {
+        return (heading == Heading::Down ? stops_.back() : stops_.front()).index;
+    }
 
     /// Between two stops the band is a blend of theirs; beyond the outermost, every item is taken to be as high.
     Band index_to_band(double position) const;
@@ -48,6 +51,11 @@ public:
     /// @}
 
 private:
+    struct Stop {
+        int index = 0;
+        Band band;
+    };
+
     std::vector<Stop> stops_; ///< From the top down.
     Viewport viewport_;
 };

@@ -26,7 +26,7 @@ std::optional<Band> ListHighlight::band() const {
 ListItem* ListHighlight::row() const {
     if (!position_) return nullptr;
     const HighlightTrack track(rows_);
-    return track.empty() ? nullptr : rows_.find(track.nearest(*position_).index);
+    return track.empty() ? nullptr : rows_.find(track.nearest_index(*position_));
 }
 
 void ListHighlight::clear() {
@@ -41,10 +41,9 @@ void ListHighlight::on_key_pressed(Heading heading) {
     key_held_ = true;
 
     if (!position_) {
-        const HighlightTrack track(rows_);
-        const HighlightTrack::Stop* start = track.first_visible(heading);
-        if (start == nullptr) return;
-        position_ = start->index;
+        const std::optional<ItemRange> visible = HighlightTrack(rows_).visible_range();
+        if (!visible) return;
+        position_ = heading == Heading::Down ? visible->first : visible->last;
     }
     velocity_ += heading == Heading::Down ? kKeySpeed : -kKeySpeed;
 }
@@ -81,21 +80,22 @@ void ListHighlight::glide(double dt) {
     position_ = position;
 
     const HighlightTrack track(rows_);
-    const HighlightTrack::Stop* next = track.next_selectable(position, heading());
-    if (next == nullptr) { // Unless the list ends here, scrolling brings one.
+    const std::optional<int> next = track.next_selectable_index(position, heading());
+    if (!next) { // Unless the list ends here, scrolling brings one.
         if (!rows_.scroll_within_ends(-velocity_ * dt)) velocity_ = 0;
         return;
     }
 
     const bool settling = std::abs(velocity_) <= kKeySpeed;
-    const HighlightTrack::Stop& goal = settling ? *next : track.furthest(heading());
+    const int goal = settling ? *next : track.furthest_index(heading());
+    const double goal_top = track.index_to_band(goal).top;
     Band band = track.index_to_band(position);
-    const double distance = std::abs(goal.band.top - band.top);
+    const double distance = std::abs(goal_top - band.top);
     if (settling && distance > kSnapDistance) slow_down_for(distance, dt);
 
     const bool arrived = distance <= std::max(std::abs(velocity_) * dt, kSnapDistance);
-    band.top = arrived ? goal.band.top : band.top + velocity_ * dt;
-    position_ = arrived ? goal.index : track.band_to_index(band.top);
+    band.top = arrived ? goal_top : band.top + velocity_ * dt;
+    position_ = arrived ? goal : track.band_to_index(band.top);
     keep_centred(band);
     if (settling && arrived) velocity_ = 0;
 }

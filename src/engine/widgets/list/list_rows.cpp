@@ -36,13 +36,17 @@ RowHit ListRows::row_at(Point point) const {
     return {};
 }
 
+void ListRows::delete_all_rows() {
+    content_height_ = 0;
+    const auto former_rows = std::exchange(rows_, {}); // A row that goes finds the list empty already.
+}
+
 void ListRows::restart(int count, int first) {
-    const auto former_rows = std::exchange(rows_, {});
+    delete_all_rows();
     count_ = count;
     begin_ = first - 1;
     end_ = first;
     offset_ = viewport().border_min;
-    content_height_ = 0;
     relayout_ = true;
 }
 
