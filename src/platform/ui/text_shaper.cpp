@@ -13,10 +13,12 @@ namespace {
 
 QString on_one_line(std::u16string_view text) {
     QString line = to_qt(text);
-    const auto breaks_line = [](QChar unit) {
-        return unit < u' ' || unit == QChar::LineSeparator || unit == QChar::ParagraphSeparator;
+    // The mark that pasted text has in place of a picture would be laid out with a negative width.
+    const auto is_no_text = [](QChar unit) {
+        return unit < u' ' || unit == QChar::LineSeparator || unit == QChar::ParagraphSeparator ||
+               unit == QChar::ObjectReplacementCharacter;
     };
-    std::replace_if(line.begin(), line.end(), breaks_line, u' ');
+    std::replace_if(line.begin(), line.end(), is_no_text, u' ');
     return line;
 }
 
@@ -49,8 +51,9 @@ std::vector<int> extents_of(const QTextLayout& layout, const QTextLine& line, co
     double extent = 0;
     for (int start = 0; start < length;) {
         const int end = layout.nextCursorPosition(start);
-        extent = left_to_right ? std::max(extent, line.cursorToX(end))
-                               : extent + width_of(line.glyphRuns(start, end - start));
+        const double reach =
+            left_to_right ? line.cursorToX(end) : extent + width_of(line.glyphRuns(start, end - start));
+        extent = std::max(extent, reach); // A mark without a letter to sit on can measure less than nothing.
         const int pixels = end == length ? width : std::min(static_cast<int>(std::ceil(extent)), width);
         extents.resize(static_cast<std::size_t>(end), pixels);
         start = end;
@@ -76,7 +79,7 @@ ShapedLine shape_line(const FontSpec& spec, int ascent, std::u16string_view text
     if (text.empty()) return shaped;
     QTextLayout layout(on_one_line(text), to_qt(spec));
     const QTextLine line = lay_out(layout);
-    shaped.width = static_cast<int>(std::ceil(line.horizontalAdvance()));
+    shaped.width = std::max(static_cast<int>(std::ceil(line.horizontalAdvance())), 0);
     const QList<QGlyphRun> runs = line.glyphRuns();
     shaped.extents = extents_of(layout, line, runs, shaped.width);
     shaped.glyphs.reserve(text.size());

@@ -46,6 +46,15 @@ TEST_F(TextFontTest, ACharacterOfSeveralUnitsHasAllItsWidthOnTheFirst) {
     EXPECT_TRUE(0 < extents[0] && extents[0] == extents[1] && extents[1] < extents[2] && extents[2] == extents[3]);
 }
 
+TEST_F(TextFontTest, StrayMarksNeverTakeWidthAway) {
+    const TextFont underlined = make({.face = u"Inter", .pixel_size = 26, .underline = true});
+    for (const std::u16string_view text : {u"\u0301\uFFFC", u"\u00AD\u0301\u0627 \u05D0"}) {
+        const std::vector<int> extents = underlined.extents(text);
+        EXPECT_GE(extents.front(), 0);
+        EXPECT_TRUE(std::ranges::is_sorted(extents));
+    }
+}
+
 TEST_F(TextFontTest, KernsJoinsAndFallsBackToOtherFonts) {
     EXPECT_LT(font_.width(u"AVAVAV"), 3 * (font_.width(u"A") + font_.width(u"V")) - 6);
     EXPECT_LT(font_.width(u"ببب"), 2 * font_.width(u"ب"));
