@@ -1,6 +1,6 @@
 #include "support/driver.h"
 
-#include <cstring>
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -217,10 +217,17 @@ bool Driver::is_minimized() const {
 }
 
 MemorySurface Driver::grab() const {
-    const QImage image = window_image().convertToFormat(QImage::Format_RGB16);
+    // Qt's own conversion runs on threads whose locks the thread sanitizer cannot see.
+    const QImage image = window_image();
     MemorySurface pixels({image.width(), image.height()});
-    for (int y = 0; y < image.height(); ++y)
-        std::memcpy(pixels.row(y), image.scanLine(y), image.width() * sizeof(Pixel));
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.scanLine(y));
+        std::transform(row, row + image.width(), pixels.row(y), [](QRgb rgb) {
+            return to_565({.r = static_cast<std::uint8_t>(qRed(rgb)),
+                           .g = static_cast<std::uint8_t>(qGreen(rgb)),
+                           .b = static_cast<std::uint8_t>(qBlue(rgb))});
+        });
+    }
     return pixels;
 }
 
