@@ -1,4 +1,5 @@
 #include "engine/widgets/image_element.h"
+#include "platform/system/encoding.h"
 #include "scenario.h"
 #include "support/surfaces.h"
 
@@ -145,6 +146,54 @@ TEST_F(Card, AnOpenFormKeepsWhatAnotherProgramWroteMeanwhile) {
     driver.release(done);
     ASSERT_TRUE(comes("|Lind|777|"));
     EXPECT_THAT(card("anna"), HasSubstr("N:Lind;Anna"));
+}
+
+TEST_F(Card, WhatIsBeingTypedOutlivesAChangeToSomethingElse) {
+    const auto change_company = [&](const std::string& company) {
+        put_card("anna", "N:Berg;Anna;;;\r\nORG:" + company + "\r\nTEL;TYPE=CELL:1\r\n");
+        const auto& record = contacts::Document::get_instance()->sorted().front()->record;
+        return driver.run_until([&] { return record.company == platform::from_utf8(company); });
+    };
+    edit_anna();
+    tap("edit_header");
+    type(u"bel");
+    ASSERT_TRUE(change_company("Southwind"));
+    tap("Done");
+    EXPECT_THAT(texts(), HasSubstr("|Annabel|Berg|Southwind|"));
+
+    tap("1");
+    type(u"23");
+    ASSERT_TRUE(change_company("Westwind"));
+    tap("Done");
+    EXPECT_THAT(texts(), HasSubstr("|Westwind|123|"));
+}
+
+TEST_F(Card, QuestionsAboutOneContactAreWithdrawnWhenItTurnsToAnother) {
+    start();
+    for (const auto& [opener, number] : {std::pair{"Delete", "111"}, {"Add field", "222"}}) {
+        start_again("open:+46705550123");
+        ASSERT_TRUE(comes("|anna@example.org|"));
+        tap("Edit", opener);
+        start_again(std::string("open:") + number);
+        ASSERT_TRUE(comes("|Save this number|"));
+        tap("Create new contact", "Mobile", "Done", "Back");
+        ASSERT_TRUE(has("Chen Mei")) << texts();
+    }
+}
+
+TEST_F(Card, TheSystemsDialogEditsOnlyInEditMode) {
+    const auto retype_first_name = [](Dialog& dialog) {
+        dialog.fill(0, u"Annie");
+        dialog.accept();
+    };
+    start();
+    driver.on_next_dialog(retype_first_name);
+    tap("Berg Anna", "standart");
+    EXPECT_THAT(card("anna"), HasSubstr("N:Berg;Anna;"));
+
+    driver.on_next_dialog(retype_first_name);
+    tap("Edit", "standart");
+    EXPECT_TRUE(comes("|Annie|Berg|"));
 }
 
 TEST_F(Card, OpenFormsShowOutsideChangesAndCloseWithTheirContact) {

@@ -71,6 +71,26 @@ TEST_F(Recents, AStrangersNumberIsAddedToAPickedContact) {
     EXPECT_TRUE(has("example.org/mei"));
 }
 
+TEST_F(Recents, TheChooserClosesWithThePickedContact) {
+    add_call(kStranger, Incoming, 5min);
+    start(u"recents");
+    tap("direction", "Add to a contact", "Chen Mei");
+    std::filesystem::remove(card_file("mei"));
+    ASSERT_TRUE(comes("|Choose a contact|"));
+    tap("Berg Anna", "Home");
+    EXPECT_THAT(card("anna"), HasSubstr(":+15550199\r\n"));
+}
+
+TEST_F(Recents, ANumberThatWasTurnedDownCannotSlipIntoAnEarlierChoice) {
+    add_call(kStranger, Incoming, 5min);
+    start(u"recents");
+    tap("direction", "Add to a contact", "Chen Mei");
+    start_again("open:12345");
+    ASSERT_TRUE(comes("|Save this number|"));
+    key(KeyCode::Backspace);
+    EXPECT_THAT(texts(), testing::StartsWith("|+15550199|"));
+}
+
 TEST_F(Recents, AMenuOutlivesTheContactThatItOffersToOpen) {
     add_call("+46705550123", Incoming, 5min);
     start(u"recents");

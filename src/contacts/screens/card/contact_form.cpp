@@ -38,6 +38,10 @@ ContactForm::ContactForm(Properties& bundle)
 }
 
 void ContactForm::set_contact(const ContactEntry& entry, CardMode mode) {
+    // A command can take the card from under these two, which would then act on the new contact.
+    menu_.close();
+    select_field_form_.close();
+
     take_entry(entry);
     card_.mode = mode;
     show_mode();

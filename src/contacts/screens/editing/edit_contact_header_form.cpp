@@ -28,6 +28,18 @@ void EditContactHeaderForm::on_click(ButtonElement& /*cancel*/, const ButtonEven
     save_edited_names();
 }
 
+std::optional<int> EditContactHeaderForm::followed_contact() const {
+    return visible() ? std::optional(record_.oid) : std::nullopt;
+}
+
+void EditContactHeaderForm::on_contact_change(const ContactEntry& entry) {
+    // A sync may touch the card at any moment. What is being typed gives way only to a change of that very name.
+    for (const NameEdit& name : names_) {
+        if (entry.record.*name.name != record_.*name.name) name.edit->set_text(entry.record.*name.name);
+    }
+    record_ = entry.record;
+}
+
 void EditContactHeaderForm::show_names(const ContactRecord& record) {
     record_ = record;
     for (const NameEdit& name : names_) name.edit->set_text(record_.*name.name);

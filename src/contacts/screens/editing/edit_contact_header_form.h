@@ -25,8 +25,8 @@ private:
 
     void reload_skin(Properties& bundle) override;
     void on_click(ButtonElement& cancel, const ButtonEvent& event) override;
-    std::optional<int> followed_contact() const override { return record_.oid; }
-    void on_contact_change(const ContactEntry& entry) override { show_names(entry.record); }
+    std::optional<int> followed_contact() const override;
+    void on_contact_change(const ContactEntry& entry) override;
     void on_contact_remove() override { pop(); }
 
     void show_names(const ContactRecord& record);

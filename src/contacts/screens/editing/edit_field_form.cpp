@@ -31,8 +31,14 @@ void EditFieldForm::on_click(ButtonElement& /*cancel*/, const ButtonEvent& /*eve
     if (edited.value != field_.value) Document::instance()->store().update_field(oid_, edited);
 }
 
+std::optional<int> EditFieldForm::followed_contact() const {
+    return visible() ? std::optional(oid_) : std::nullopt;
+}
+
 void EditFieldForm::on_contact_change(const ContactEntry& entry) {
-    if (const ContactField* field = entry.record.find_field(field_.kind)) show_field(*field);
+    // What is being typed gives way only to a change of this very field.
+    const ContactField* field = entry.record.find_field(field_.kind);
+    if (field && field->value != field_.value) show_field(*field);
 }
 
 void EditFieldForm::show_field(const ContactField& field) {

@@ -17,7 +17,7 @@ public:
 private:
     void reload_skin(Properties& bundle) override;
     void on_click(ButtonElement& cancel, const ButtonEvent& event) override;
-    std::optional<int> followed_contact() const override { return oid_; }
+    std::optional<int> followed_contact() const override;
     void on_contact_change(const ContactEntry& entry) override;
     void on_contact_remove() override { pop(); }
 

@@ -23,6 +23,11 @@ void SelectFieldForm::show(const ContactEntry* contact, FieldKindListener& liste
     push();
 }
 
+void SelectFieldForm::close() {
+    contact_.reset();
+    pop();
+}
+
 bool SelectFieldForm::on_key(const KeyEvent& event) {
     if (event.key != KeyCode::Left) return Screen::on_key(event);
     cancel_->press_by_key(event.down);
@@ -71,11 +76,6 @@ void SelectFieldForm::on_item_chosen(int row) {
     if (rows_[row].type != FieldRow::Type::Field) return;
     listener_->on_field_kind_chosen(contact_ ? &*contact_ : nullptr, rows_[row].kind);
     close();
-}
-
-void SelectFieldForm::close() {
-    contact_.reset();
-    pop();
 }
 
 } // namespace kivrel::contacts

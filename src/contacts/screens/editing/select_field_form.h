@@ -27,6 +27,9 @@ public:
     /// `contact` is copied, and is null for one that is yet to be created.
     void show(const ContactEntry* contact, FieldKindListener& listener, Offer offer);
 
+    /// Forgets the contact and leaves the stack, if it is there. The listener is not told.
+    void close();
+
     bool on_key(const KeyEvent& event) override;
 
 private:
@@ -41,7 +44,6 @@ private:
     bool is_offered(ContactFieldKind kind) const;
     FieldRows offered_rows() const;
     void on_item_chosen(int row);
-    void close();
 
     ButtonElement* cancel_ = nullptr;
     ListElement* list_ = nullptr;

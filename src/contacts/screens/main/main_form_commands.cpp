@@ -66,9 +66,13 @@ void MainForm::on_field_kind_chosen(const ContactEntry* contact, ContactFieldKin
 }
 
 void MainForm::open_number(std::u16string_view number) {
-    if (const ContactEntry* contact = Document::instance()->find_contact_by_number(number))
-        return open_contact(*contact);
+    const ContactEntry* contact = Document::instance()->find_contact_by_number(number);
+    if (contact) return open_contact(*contact);
     if (number.empty()) return new_contact();
+
+    // If these are still open for an earlier number, they would save this one in its place.
+    kind_chooser_.close();
+    picker_.pop();
     pending_number_ = number;
     menu_.show(u"NewOrUpdateContact");
 }
