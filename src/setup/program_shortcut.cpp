@@ -42,8 +42,14 @@ void update_program_shortcut(const char16_t* folder, std::u16string_view program
                              Action action) {
     if (!folder) {
         get_log() << "Dir is NULL\n";
-    } else if (const auto title = partner_title(folder, name_key)) {
-        action == Action::Installing ? rename_link(program_name, *title) : rename_link(*title, program_name);
+        return;
+    }
+    const auto title = partner_title(folder, name_key);
+    if (!title) return;
+    if (action == Action::Installing) {
+        rename_link(program_name, *title);
+    } else {
+        rename_link(*title, program_name);
     }
 }
 

@@ -16,9 +16,7 @@ std::u16string key_of(const RegistryPath& path) {
 template <typename Value>
 std::optional<Value> get(std::u16string_view path, std::u16string_view name) {
     const auto split = reg_split_path(path);
-    const auto value = split ? platform::read_registry(key_of(*split), name) : std::nullopt;
-    if (!value || !std::holds_alternative<Value>(*value)) return std::nullopt;
-    return std::get<Value>(*value);
+    return split ? platform::read_registry_as<Value>(key_of(*split), name) : std::nullopt;
 }
 
 bool set(std::u16string_view path, std::u16string_view name, const platform::RegistryValue& value) {
@@ -30,8 +28,9 @@ bool set(std::u16string_view path, std::u16string_view name, const platform::Reg
 
 std::optional<RegistryPath> reg_split_path(std::u16string_view path) {
     for (const auto root : kRoots) {
-        if (path.starts_with(root) && path.size() > root.size())
+        if (path.starts_with(root) && path.size() > root.size()) {
             return RegistryPath{root, path.substr(root.size() + 1)};
+        }
     }
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <utility>
 
 #include "platform/system/clock.h"
@@ -8,6 +9,11 @@
 namespace kivrel {
 
 using platform::tick_count;
+
+/// Remembers the tick count of its construction.
+struct TickStamp {
+    std::uint32_t ticks = tick_count();
+};
 
 /// Measures seconds, to the millisecond, from its construction.
 class Stopwatch {

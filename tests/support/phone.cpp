@@ -29,8 +29,9 @@ void look_at(const Element& element, Point origin, std::vector<Sight>& sights) {
 
     const auto* list = dynamic_cast<const ListElement*>(&element);
     for (int index = 0; list && index < list->item_count(); ++index) {
-        if (const ListItem* row = list->find_row(index))
+        if (const ListItem* row = list->find_row(index)) {
             look_at(*row, origin + *list->get_item_position(index), sights);
+        }
     }
     for (const auto& child : element.children()) look_at(*child, origin, sights);
 }
@@ -44,8 +45,9 @@ Phone::Phone(const std::string& screen) : clock(sys_days(2024y / March / 5) + 12
 
 void Phone::launch(std::u16string_view command_line) {
     stop();
-    if (AppHost::show_running_instance_open_bracket(command_line, u"Quillbook"))
+    if (AppHost::show_running_instance_open_bracket(command_line, u"Quillbook")) {
         throw std::logic_error("already running");
+    }
     program.emplace(command_line);
 }
 

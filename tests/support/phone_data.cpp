@@ -14,7 +14,6 @@
 #include "support/scratch_home.h"
 
 namespace kivrel::test {
-
 namespace {
 
 using namespace std::chrono_literals;

@@ -40,8 +40,9 @@ struct Collector : DirectoryVisitor {
 
 TEST(DirectoryWalk, ReportsFilesThenDirectoriesUntilToldToStop) {
     const test::ScratchHome home;
-    for (const char* name : {"b.lng", "c.LNG", "c_lng", "a.lng/inner.lng"})
+    for (const char* name : {"b.lng", "c.LNG", "c_lng", "a.lng/inner.lng"}) {
         test::write_file(home.program_folder() / name, "");
+    }
     Collector all, first;
     first.go_on = false;
     walk_directory(all, u"%app_path%", u"*.lng", u"*");

@@ -13,7 +13,6 @@
 #include "utility/text.h"
 
 namespace kivrel::contacts {
-
 namespace {
 
 constexpr std::u16string_view kMessagingProgram = uR"(\Windows\Tmail.exe)";

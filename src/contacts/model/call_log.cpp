@@ -10,7 +10,6 @@
 #include "utility/text.h"
 
 namespace kivrel::contacts {
-
 namespace {
 
 CallKind kind_of(platform::CallDirection direction) {

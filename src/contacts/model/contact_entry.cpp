@@ -3,7 +3,6 @@
 #include "utility/text.h"
 
 namespace kivrel::contacts {
-
 namespace {
 
 const std::u16string& first_present(const std::u16string& name, const std::u16string& fallback) {

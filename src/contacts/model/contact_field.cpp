@@ -4,7 +4,6 @@
 #include <cstddef>
 
 namespace kivrel::contacts {
-
 namespace {
 
 constexpr auto kKindNames = std::to_array<std::u16string_view>({
@@ -25,12 +24,8 @@ constexpr int kTextIcon = 7;
 
 FieldCategory field_category(ContactFieldKind kind) {
     using enum ContactFieldKind;
-    if (kind >= Mobile && kind <= AssistantTel) {
-        return FieldCategory::Phone;
-    }
-    if (kind >= Email1 && kind <= Email3) {
-        return FieldCategory::Mail;
-    }
+    if (kind >= Mobile && kind <= AssistantTel) return FieldCategory::Phone;
+    if (kind >= Email1 && kind <= Email3) return FieldCategory::Mail;
     return kind == WebPage ? FieldCategory::Web : FieldCategory::Text;
 }
 

@@ -7,7 +7,6 @@
 #include "utility/stopwatch.h"
 
 namespace kivrel::contacts {
-
 namespace {
 
 std::optional<int> index_in(const EntryList& list, const ContactEntry& entry, EntryOrder order) {

@@ -11,7 +11,6 @@
 #include "utility/stopwatch.h"
 
 namespace kivrel::contacts {
-
 namespace {
 
 using platform::ItemNotice;

@@ -4,7 +4,6 @@
 #include <utility>
 
 namespace kivrel::contacts {
-
 namespace {
 
 using platform::kContactProperties;
@@ -34,9 +33,7 @@ ContactRecord to_record(platform::ContactItem item) {
     ContactRecord record;
     record.oid = item.id;
     record.fields.reserve(std::ranges::count_if(item.properties, is_field, &platform::PropertyValue::id));
-    for (platform::PropertyValue& value : item.properties) {
-        text_for(value.id, record) = std::move(value.text);
-    }
+    for (platform::PropertyValue& value : item.properties) text_for(value.id, record) = std::move(value.text);
     return record;
 }
 

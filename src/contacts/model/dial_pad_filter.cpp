@@ -5,7 +5,6 @@
 #include "utility/text.h"
 
 namespace kivrel::contacts {
-
 namespace {
 
 constexpr char16_t kWordSeparator = u'1';

@@ -9,7 +9,6 @@
 #include "utility/stopwatch.h"
 
 namespace kivrel::contacts {
-
 namespace {
 
 constexpr std::u16string_view kKeypadPath = uR"(%app_path%\keyboard.txt)";
@@ -96,9 +95,7 @@ void Document::on_contact_removed(int oid) {
     get_log() << "Document::on_contact_removed()\n";
     ContactEntry* entry = find_mutable_entry(oid);
     if (entry == nullptr) return;
-    lists_.remove_contact(*entry);
-    recents_.on_contact_removed(*entry);
-    numbers_.remove_numbers(*entry);
+    remove_from_lists(*entry);
     favorites_.remove(*entry);
     contacts_.erase(oid);
     listeners_.notify_listeners({DocumentChange::ContactRemove, 0, oid});
@@ -137,6 +134,12 @@ void Document::change_entry(ContactEntry& entry, ContactRecord record) {
     listeners_.notify_listeners({DocumentChange::ContactChange, 0, entry.record.oid});
     favorites_.on_contact_changed(entry);
     recents_.on_contact_changed(entry, former);
+}
+
+void Document::remove_from_lists(const ContactEntry& entry) {
+    lists_.remove_contact(entry);
+    recents_.on_contact_removed(entry);
+    numbers_.remove_numbers(entry);
 }
 
 } // namespace kivrel::contacts

@@ -79,6 +79,7 @@ private:
     ContactEntry* find_mutable_entry(int oid);
     ContactEntry& create_entry(ContactRecord record);
     void change_entry(ContactEntry& entry, ContactRecord record);
+    void remove_from_lists(const ContactEntry& entry);
 
     DocumentListeners listeners_;
     ContactManager store_{*this};

@@ -14,9 +14,7 @@ public:
     void remove(DocumentListener& listener) { std::erase(listeners_, &listener); }
 
     void notify_listeners(const DocumentHint& hint) const {
-        for (DocumentListener* listener : listeners_) {
-            listener->on_document_refresh(hint);
-        }
+        for (DocumentListener* listener : listeners_) listener->on_document_refresh(hint);
     }
 
 private:

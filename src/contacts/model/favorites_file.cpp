@@ -9,7 +9,6 @@
 #include "utility/text_file.h"
 
 namespace kivrel::contacts {
-
 namespace {
 
 constexpr std::u16string_view kFavoritesPath = u"%app_path%/favorites.dat";

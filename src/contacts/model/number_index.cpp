@@ -3,7 +3,6 @@
 #include "contacts/model/phone_key.h"
 
 namespace kivrel::contacts {
-
 namespace {
 
 std::u16string mobile_key(const ContactEntry& entry) {

@@ -14,7 +14,6 @@
 #include "utility/log.h"
 
 namespace kivrel::contacts {
-
 namespace {
 
 constexpr double kMaxFittedPixels = 4'000'000;

@@ -5,7 +5,6 @@
 #include "contacts/model/phone_key.h"
 
 namespace kivrel::contacts {
-
 namespace {
 
 bool is_line_of(const ContactField& field, const RecentCall& call) {

@@ -6,7 +6,6 @@
 #include "utility/registry.h"
 
 namespace kivrel::contacts {
-
 namespace {
 
 constexpr std::u16string_view kSettingsKey = uR"(HKEY_CURRENT_USER\Software\Brenmar\Quillbook)";

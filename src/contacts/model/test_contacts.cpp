@@ -5,7 +5,6 @@
 #include "utility/log.h"
 
 namespace kivrel::contacts {
-
 namespace {
 
 constexpr std::u16string_view kTestMark = u"##F";

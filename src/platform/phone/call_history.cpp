@@ -12,7 +12,6 @@
 #include "platform/system/settings.h"
 
 namespace kivrel::platform {
-
 namespace {
 
 constexpr const char* kNewestFirst = R"(SELECT target, inbound, start, answered, "end" FROM calls ORDER BY id DESC)";

@@ -4,7 +4,6 @@
 #include "platform/system/programs.h"
 
 namespace kivrel::platform {
-
 namespace {
 
 bool make_call(std::u16string_view number) {

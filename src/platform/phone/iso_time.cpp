@@ -1,7 +1,6 @@
 #include "platform/phone/iso_time.h"
 
 namespace kivrel::platform {
-
 namespace {
 
 using namespace std::chrono;

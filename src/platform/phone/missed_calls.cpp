@@ -8,21 +8,13 @@
 #include "platform/system/registry.h"
 
 namespace kivrel::platform {
-
 namespace {
 
 /// The start of the newest call that has been counted, in microseconds since 1970.
 constexpr std::u16string_view kLastCountedCall = u"Last Counted Call";
 
-template <typename Value>
-std::optional<Value> read_state(std::u16string_view name) {
-    const std::optional<RegistryValue> value = read_registry(kPhoneStateKey, name);
-    if (!value || !std::holds_alternative<Value>(*value)) return std::nullopt;
-    return std::get<Value>(*value);
-}
-
 std::optional<CallTime> last_counted_call() {
-    const std::string text = to_utf8(read_state<std::u16string>(kLastCountedCall).value_or(u""));
+    const std::string text = to_utf8(read_registry_as<std::u16string>(kPhoneStateKey, kLastCountedCall).value_or(u""));
     CallTime::rep count = 0;
     if (std::from_chars(text.data(), text.data() + text.size(), count).ec != std::errc()) return std::nullopt;
     return CallTime(CallTime::duration(count));
@@ -35,7 +27,8 @@ bool set_last_counted_call(CallTime start) {
 
 void add_missed_calls(std::uint32_t count) {
     if (count == 0) return;
-    write_registry(kPhoneStateKey, kMissedCallCount, read_state<std::uint32_t>(kMissedCallCount).value_or(0) + count);
+    const std::uint32_t unseen = read_registry_as<std::uint32_t>(kPhoneStateKey, kMissedCallCount).value_or(0);
+    write_registry(kPhoneStateKey, kMissedCallCount, unseen + count);
 }
 
 } // namespace

@@ -68,8 +68,9 @@ std::error_code write_flushed(const fs::path& temporary, const fs::path& origina
     const Descriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
     if (!file) return last_error();
     if (replaces) {
-        std::ignore = ::fchown(file.get(), former.st_uid, former.st_gid); // only some users may, and only some file
-        ::fchmod(file.get(), mode);                                       // systems keep either
+        // Neither is worth failing for: only some users may, and only some file systems keep them.
+        std::ignore = ::fchown(file.get(), former.st_uid, former.st_gid);
+        ::fchmod(file.get(), mode);
     }
     const bool written = transfer_all(::write, file, bytes.data(), bytes.size()) == bytes.size();
     return written && ::fsync(file.get()) == 0 ? std::error_code() : last_error();

@@ -11,7 +11,6 @@
 #include "platform/ui/dialog_parent.h"
 
 namespace kivrel::platform {
-
 namespace {
 
 class FormDialog : public QDialog {

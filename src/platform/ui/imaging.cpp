@@ -9,7 +9,6 @@
 #include <QPainter>
 
 namespace kivrel::platform {
-
 namespace {
 
 /// Enough for a phone camera's full size, which JPEG scales down while it decodes.

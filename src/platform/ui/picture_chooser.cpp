@@ -10,7 +10,6 @@
 #include "platform/ui/dialog_parent.h"
 
 namespace kivrel::platform {
-
 namespace {
 
 std::optional<std::u16string> choose_file(const FileRequest& request) {

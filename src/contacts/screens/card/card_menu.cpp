@@ -10,7 +10,7 @@ std::vector<MenuItem> CardMenu::get_items(std::u16string_view id, std::u16string
         return {{u"ChoosePhoto"}, styled_item(u"RemovePhoto", kRedMenuRow), {u"Cancel"}};
     }
 
-    Document& document = *Document::instance();
+    Document& document = *Document::get_instance();
     if (id == u"ReallyDelete") document.delete_contact(record_.oid);
     if (id == u"EditPhoto" || id == u"ChoosePhoto") document.store().set_picture(record_.oid);
     if (id == u"RemovePhoto") document.store().remove_picture(record_.oid);

@@ -32,7 +32,11 @@ public:
 
 /// A new row appears complete, while a row in view changes before the user's eyes.
 inline void show_if(bool shown, Element& element, ListItem::Binding binding) {
-    binding == ListItem::Binding::Created ? element.set_visible(shown) : element.set_visible_animated(shown);
+    if (binding == ListItem::Binding::Created) {
+        element.set_visible(shown);
+    } else {
+        element.set_visible_animated(shown);
+    }
 }
 
 } // namespace kivrel::contacts

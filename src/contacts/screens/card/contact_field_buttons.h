@@ -17,7 +17,11 @@ public:
 
 private:
     void on_click(ButtonElement& button, const ButtonEvent& /*event*/) override {
-        &button == new_field_ ? listener_.on_new_field() : listener_.on_delete_contact();
+        if (&button == new_field_) {
+            listener_.on_new_field();
+        } else {
+            listener_.on_delete_contact();
+        }
     }
 
     CardRowListener& listener_;

@@ -12,7 +12,7 @@ constexpr int kViewFrame = 0;
 constexpr int kEditFrame = 1;
 
 ContactManager& store() {
-    return Document::instance()->store();
+    return Document::get_instance()->store();
 }
 
 void act_on(const ContactField& field) {
@@ -106,7 +106,12 @@ void ContactForm::on_new_field() {
 
 void ContactForm::on_row_action(int row) {
     const ContactField* field = list_.field_at(row);
-    if (field) editing() ? edit_field_form_.open(record(), field->kind) : act_on(*field);
+    if (!field) return;
+    if (editing()) {
+        edit_field_form_.open(record(), field->kind);
+    } else {
+        act_on(*field);
+    }
 }
 
 void ContactForm::on_confirm_shown(ListItem& row, ButtonElement& confirm_button) {

@@ -4,6 +4,12 @@
 #include "engine/widgets/widget_binding.h"
 
 namespace kivrel::contacts {
+namespace {
+
+constexpr int kHollowStarFrame = 0;
+constexpr int kStarFrame = 1;
+
+} // namespace
 
 ContactHead::ContactHead(const Properties& bundle, const CardContent& card, CardRowListener& listener)
     : bundle_(bundle), card_(card), listener_(listener) {
@@ -24,7 +30,7 @@ void ContactHead::bind(ListElement& /*list*/, Binding binding) {
     first_name_->set_text(record.first_name);
     last_name_->set_text(record.last_name);
     company_->set_text(record.company);
-    favorite_->set_current(card_.entry.is_favorite ? 1 : 0);
+    favorite_->set_current(card_.entry.is_favorite ? kStarFrame : kHollowStarFrame);
 
     const bool has_photo = record.picture.has_image();
     photo_->set_picture(has_photo ? record.picture : placeholder_);
@@ -37,14 +43,22 @@ void ContactHead::bind(ListElement& /*list*/, Binding binding) {
 }
 
 void ContactHead::on_click(ButtonElement& button, const ButtonEvent& /*event*/) {
-    &button == choose_photo_ ? listener_.on_choose_photo() : listener_.on_edit_header();
+    if (&button == choose_photo_) {
+        listener_.on_choose_photo();
+    } else {
+        listener_.on_edit_header();
+    }
 }
 
 void ContactHead::on_state_changed(MultiElement& /*favorite*/, ChangedBy changed_by) {
     if (changed_by != ChangedBy::User) return;
-    Document& document = *Document::instance();
+    Document& document = *Document::get_instance();
     const int oid = card_.entry.record.oid;
-    card_.entry.is_favorite ? document.remove_favorite(oid) : document.add_favorite(oid);
+    if (card_.entry.is_favorite) {
+        document.remove_favorite(oid);
+    } else {
+        document.add_favorite(oid);
+    }
 }
 
 } // namespace kivrel::contacts

@@ -20,7 +20,7 @@ void ContactSearch::open_keyboard() {
 
 void ContactSearch::on_text_changed(std::u16string_view text) {
     const Stopwatch stopwatch;
-    Document::instance()->set_filter_string(text);
+    Document::get_instance()->set_filter_string(text);
     get_log() << "Document::get_instance()->set_filter_string() = " << stopwatch.elapsed() << "\n";
 }
 

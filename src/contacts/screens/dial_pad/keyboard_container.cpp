@@ -35,7 +35,11 @@ void KeyboardContainer::show(CallButton call_button) {
 void KeyboardContainer::close(Animate animate) {
     if (!is_open()) return;
     set_text(u"");
-    animate == Animate::Yes ? node_->set_visible_animated(false) : node_->set_visible(false);
+    if (animate == Animate::Yes) {
+        node_->set_visible_animated(false);
+    } else {
+        node_->set_visible(false);
+    }
     listener_.on_closed();
 }
 

@@ -16,7 +16,7 @@ void ContactFollower::on_document_refresh(const DocumentHint& hint) {
 void ContactFollower::follow_change(int oid) {
     get_log() << log_name_ << "::on_document_refresh() - 1\n";
     const Stopwatch stopwatch;
-    const ContactEntry* entry = Document::instance()->find_entry(oid);
+    const ContactEntry* entry = Document::get_instance()->find_entry(oid);
     if (!entry) return;
     on_contact_change(*entry);
     get_log() << log_name_ << "::on_document_refresh() - 2 = " << stopwatch.elapsed() << "\n";

@@ -47,7 +47,7 @@ void EditContactHeaderForm::show_names(const ContactRecord& record) {
 
 void EditContactHeaderForm::save_edited_names() const {
     // Another program may have changed the contact since its last notice, so the edit goes onto a fresh reading.
-    ContactManager& store = Document::instance()->store();
+    ContactManager& store = Document::get_instance()->store();
     auto current = store.read_contact(record_.oid);
     if (!current) return;
     for (const NameEdit& name : names_) {

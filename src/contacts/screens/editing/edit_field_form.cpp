@@ -28,7 +28,7 @@ void EditFieldForm::reload_skin(Properties& bundle) {
 void EditFieldForm::on_click(ButtonElement& /*cancel*/, const ButtonEvent& /*event*/) {
     const ContactField edited{field_.kind, edit_->edit().text()};
     pop();
-    if (edited.value != field_.value) Document::instance()->store().update_field(oid_, edited);
+    if (edited.value != field_.value) Document::get_instance()->store().update_field(oid_, edited);
 }
 
 std::optional<int> EditFieldForm::followed_contact() const {

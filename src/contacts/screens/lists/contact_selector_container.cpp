@@ -10,7 +10,7 @@ namespace kivrel::contacts {
 namespace {
 
 const EntryList& listed() {
-    return Document::instance()->filtered();
+    return Document::get_instance()->filtered();
 }
 
 } // namespace
@@ -65,7 +65,7 @@ void ContactSelectorContainer::on_ruler_letter(AlphabetRuler& /*ruler*/, const R
 }
 
 void ContactSelectorContainer::update_ruler_letters() {
-    const Document& document = *Document::instance();
+    const Document& document = *Document::get_instance();
     ruler_.set_letters(initial_letters(document.sorted(), document.sorting()));
 }
 
@@ -74,7 +74,7 @@ void ContactSelectorContainer::restart_list() {
 }
 
 void ContactSelectorContainer::scroll_to_letter(std::u16string_view letter) {
-    const Sorting sorting = Document::instance()->sorting();
+    const Sorting sorting = Document::get_instance()->sorting();
     const auto first = std::ranges::find_if(
         listed(), [&](const ContactEntry* entry) { return initial_letter(*entry, sorting) == letter; });
     if (first != listed().end()) list_->scroll_to(first - listed().begin());

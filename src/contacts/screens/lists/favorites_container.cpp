@@ -8,7 +8,7 @@ namespace kivrel::contacts {
 namespace {
 
 const EntryList& favorites() {
-    return Document::instance()->favorites();
+    return Document::get_instance()->favorites();
 }
 
 /// The same row as in the contacts list, over another list.

@@ -11,7 +11,7 @@ namespace kivrel::contacts {
 namespace {
 
 const std::vector<RecentCall>& recents() {
-    return Document::instance()->recents();
+    return Document::get_instance()->recents();
 }
 
 } // namespace

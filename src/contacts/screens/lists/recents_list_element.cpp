@@ -29,7 +29,7 @@ RecentsListElement::RecentsListElement(const Properties& bundle, const std::vect
 
 void RecentsListElement::bind(ListElement& /*list*/, Binding /*binding*/) {
     const RecentItem& item = items_[index()];
-    fill(Document::instance()->recents()[item.recent_index], item.count);
+    fill(Document::get_instance()->recents()[item.recent_index], item.count);
 }
 
 void RecentsListElement::fill(const RecentCall& call, int count) {

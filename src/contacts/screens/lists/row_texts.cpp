@@ -61,7 +61,7 @@ std::u16string_view first_character(const ContactEntry& entry, Sorting sorting) 
 
 void fill_contact_row(const ContactEntry& entry, RichTextElement& big, RichTextElement& small,
                       const ContactRowStyles& styles) {
-    const Document& document = *Document::instance();
+    const Document& document = *Document::get_instance();
     const FilterMatch match = document.matches_filter(entry);
     const Name first{entry.record.first_name, match.first_len};
     const Name last{entry.record.last_name, match.last_len};

@@ -36,7 +36,7 @@ void MainForm::on_resolution_changed() {
 }
 
 void MainForm::on_activate() {
-    Document::instance()->update_log();
+    Document::get_instance()->update_log();
     tabs_.update_missed_calls();
 }
 
@@ -71,7 +71,7 @@ void MainForm::select_tab(Tab tab) {
     }
     if (tab == Tab::Contacts) {
         toggle_dial_pad();
-        Document::instance()->set_filter_string(u"");
+        Document::get_instance()->set_filter_string(u"");
     }
     tabs_.set_current(tab);
     show_current_tab();
@@ -84,7 +84,11 @@ void MainForm::select_neighbour_tab(int step) {
 
 void MainForm::toggle_dial_pad() {
     if (tabs_.current() != Tab::Contacts) return;
-    dial_pad().is_open() ? dial_pad().close(Animate::Yes) : search_.open_keyboard();
+    if (dial_pad().is_open()) {
+        dial_pad().close(Animate::Yes);
+    } else {
+        search_.open_keyboard();
+    }
 }
 
 void MainForm::show_current_tab() {

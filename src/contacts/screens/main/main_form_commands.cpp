@@ -59,14 +59,14 @@ void MainForm::on_field_kind_chosen(const ContactEntry* contact, ContactFieldKin
     picker_.pop();
     const ContactField field{kind, pending_number_};
     if (contact) {
-        Document::instance()->store().update_field(contact->record.oid, field);
+        Document::get_instance()->store().update_field(contact->record.oid, field);
     } else {
         create_and_edit({field});
     }
 }
 
 void MainForm::open_number(std::u16string_view number) {
-    const ContactEntry* contact = Document::instance()->find_contact_by_number(number);
+    const ContactEntry* contact = Document::get_instance()->find_contact_by_number(number);
     if (contact) return open_contact(*contact);
     if (number.empty()) return new_contact();
 
@@ -91,7 +91,7 @@ void MainForm::new_contact() {
 void MainForm::create_and_edit(std::vector<ContactField> fields) {
     ContactEntry entry;
     entry.record.fields = std::move(fields);
-    if (Document::instance()->store().add_contact(entry.record)) card_.set_contact(entry, CardMode::Edit);
+    if (Document::get_instance()->store().add_contact(entry.record)) card_.set_contact(entry, CardMode::Edit);
 }
 
 void MainForm::close_screens_above() {

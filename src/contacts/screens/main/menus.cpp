@@ -31,7 +31,7 @@ Items main_menu() {
 Items sort_menu() {
     Items items;
     for (const auto& [id, sorting] : kSortCommands) {
-        items.push_back({.id = id, .checked = sorting == Document::instance()->sorting()});
+        items.push_back({.id = id, .checked = sorting == Document::get_instance()->sorting()});
     }
     items.push_back(cancel_item());
     return items;
@@ -39,7 +39,7 @@ Items sort_menu() {
 
 Items unknown_caller_menu() {
     Items items{{u"Add2NewContact"}};
-    if (!Document::instance()->sorted().empty()) items.push_back({u"Add2Existing"});
+    if (!Document::get_instance()->sorted().empty()) items.push_back({u"Add2Existing"});
     items.insert(items.end(), {{u"SendSMS"}, cancel_item()});
     return items;
 }
@@ -56,7 +56,7 @@ std::vector<MenuItem> menu_items(std::u16string_view id) {
 }
 
 void run_plain_command(std::u16string_view id) {
-    Document& document = *Document::instance();
+    Document& document = *Document::get_instance();
     for (const auto& [sort_id, sorting] : kSortCommands) {
         if (id == sort_id) document.set_sorting(sorting);
     }

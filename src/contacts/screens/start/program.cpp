@@ -28,7 +28,11 @@ Program::Program(std::u16string_view command_line) : application_(kProgramName) 
         return;
     }
     log_mark(" start: 5");
-    show_splash(command_line) ? log_mark(" start: 6") : report_failed_start(language_bundle_.lookup(u"NoSkins"));
+    if (show_splash(command_line)) {
+        log_mark(" start: 6");
+    } else {
+        report_failed_start(language_bundle_.lookup(u"NoSkins"));
+    }
 }
 
 int Program::run() {

@@ -76,8 +76,9 @@ void Splash::animate(double dt) {
 }
 
 void Splash::yield_to_loader() const {
-    for (auto rested = 0ms; rested < kRestPerFrame && is_running(); rested += kRestSlice)
+    for (auto rested = 0ms; rested < kRestPerFrame && is_running(); rested += kRestSlice) {
         platform::sleep_for(kRestSlice);
+    }
 }
 
 void Splash::hand_over() {
@@ -87,7 +88,11 @@ void Splash::hand_over() {
         if (!command_line_.empty()) main_form_->on_command(command_line_);
     }
     pop();
-    main_form_ ? Application::instance()->open_gate() : Application::instance()->quit();
+    if (main_form_) {
+        Application::instance()->open_gate();
+    } else {
+        Application::instance()->quit(); // the user has been told why
+    }
 }
 
 } // namespace kivrel::contacts
