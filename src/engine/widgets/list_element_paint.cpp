@@ -25,8 +25,11 @@ void ListElement::paint_rows(RenderSurface& surface, Point origin) const {
     Point corner = origin + Point{0, rows_.top()};
     for (const auto& row : rows_.all()) {
         const ClipScope clip(surface, corner, {width(), shown_height(*row)});
-        // Rows hide with their list, which may still be painted: as the backdrop of an overlay.
-        effectively_visible() ? row->draw(surface, corner) : row->paint(surface, corner);
+        if (effectively_visible()) {
+            row->draw(surface, corner);
+        } else {
+            row->paint(surface, corner); // Rows hide with their list, which may still be an overlay's backdrop.
+        }
         corner.y += shown_height(*row);
     }
 }
