@@ -55,9 +55,7 @@ inline constexpr std::array kContactProperties{
 /// The place of a property in `kContactProperties`.
 constexpr std::size_t property_index(PropertyId id) {
     std::size_t index = 0;
-    while (kContactProperties[index] != id) {
-        ++index;
-    }
+    while (kContactProperties[index] != id) ++index;
     return index;
 }
 

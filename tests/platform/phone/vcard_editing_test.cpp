@@ -62,7 +62,7 @@ TEST(VCardEditing, AFieldChangesItsOwnLineAndNoOther) {
 
 TEST(VCardEditing, ANameKeepsItsOtherPartsAndFnFollows) {
     expect_edits({
-        {"N;LANGUAGE=en:Doe;John;Q,R;Dr.;\nFN:J\n",
+        {"N;LANGUAGE=en:Doe;John;Q,R;Dr.;\nFN:Dr. John Q R Doe\n",
          {{FirstName, u"Jo;"}},
          "N;LANGUAGE=en:Doe;Jo\\;;Q,R;Dr.;\nFN:Dr. Jo\\; Q R Doe\n"},
         {"N;CHARSET=ISO-8859-1:M\xFC;A\n",
@@ -77,6 +77,23 @@ TEST(VCardEditing, ANameKeepsItsOtherPartsAndFnFollows) {
         {"ORG:A;B;C\n", {{Department, u""}}, "ORG:A;;C\n"},
         {"ORG:A;B\n", {{Company, u""}, {Department, u""}}, ""},
         {"ORG:A\nORG:B\n", {{Company, u""}}, "ORG:\nORG:B\n"},
+    });
+}
+
+TEST(VCardEditing, FnKeepsAnOrderAndWordsOfItsOwn) {
+    expect_edits({
+        {"N:Lee;Ann;;;\nFN:Mum\n", {{FirstName, u"Anne"}, {Suffix, u"MD"}}, "N:Lee;Anne;;;MD\nFN:Mum\n"},
+        {"N:Annan;Ann;;;\nFN:Annan\\, ANN (gym)\n", {{FirstName, u"Jo"}}, "N:Annan;Jo;;;\nFN:Annan\\, Jo (gym)\n"},
+        {"N:山田;太郎;;;\nFN:山田太郎\n", {{FirstName, u"次郎"}}, "N:山田;次郎;;;\nFN:山田次郎\n"},
+        {"N:Lee;Ann;;;\nFN:Lee\\, Ann\n", {{LastName, u""}}, "N:;Ann;;;\nFN:Ann\n"},
+        {"N:Li;Li;;;\nFN:Li\\, Li\n", {{FirstName, u"Na"}}, "N:Li;Na;;;\nFN:Na Li\n"},
+    });
+}
+
+TEST(VCardEditing, AListOfNamesStaysAList) {
+    expect_edits({
+        {"NICKNAME:a,b\nN:;;Q,R;;\n", {{NickName, u"a,c;"}, {MiddleName, u"Q,S"}}, "NICKNAME:a,c\\;\nN:;;Q,S;;\n"},
+        {"NICKNAME:a\\,b\nTITLE:a,b\n", {{NickName, u"a,c"}, {JobTitle, u"a,c"}}, "NICKNAME:a\\,c\nTITLE:a\\,c\n"},
     });
 }
 
@@ -113,6 +130,14 @@ TEST(VCardEditing, APhotoIsWrittenInTheCardsOwnDialect) {
         EXPECT_EQ(with_photo(Card(old), "ABCDEF"), old);
         EXPECT_EQ(without_photo(Card(text)), card_text("TEL:1\n", version));
     }
+}
+
+TEST(VCardEditing, PhotosThatAreNotShownAreKept) {
+    const std::string link = "PHOTO;VALUE=uri:https://x/a\n";
+    const std::string shown = "PHOTO;ENCODING=b;TYPE=JPEG:QUJD\n";
+    const std::string second = "PHOTO;ENCODING=b:REVG\n";
+    EXPECT_EQ(with_photo(Card(card_text(link)), "ABC"), card_text(shown + link));
+    EXPECT_EQ(without_photo(Card(card_text(link + shown + second))), card_text(link + second));
 }
 
 class RandomEdits : public testing::Test {

@@ -55,6 +55,10 @@ TEST(VCardReading, FoldsEncodingsAndCharsetsAreUndone) {
          "2.1"},
         {"TITLE;QUOTED-PRINTABLE;CHARSET=windows-1251:=C8=E2=0D=0Ab=\n", {{JobTitle, u"Ив\nb"}}, "2.1"},
         {"N;CHARSET=SHIFT_JIS:\x95\\;\x8E\x52\n", {{FirstName, u"山"}, {LastName, u"表"}}, "2.1"},
+        {"N;CHARSET=shift_jis:\xFB\xFC\nORG;CHARSET=ks_c_5601-1987:\xB1\xE8\nTITLE;CHARSET=gb2312:\xE9\x46\n"
+         "NICKNAME;CHARSET=iso-8859-1:\x8A\n",
+         {{LastName, u"髙"}, {Company, u"김"}, {NickName, u"Š"}, {JobTitle, u"镕"}},
+         "2.1"},
         {"N:M\xFCller \x80\nTITLE:C:\\new\n", {{LastName, u"Müller €"}, {JobTitle, u"C:\\new"}}, "2.1"},
         {"NOTE;QUOTED-PRINTABLE:a=\nTEL:1\nAGENT:\nBEGIN:VCARD\nTEL:2\nEND:VCARD\nstray\nTEL:3\n",
          {{Mobile, u"3"}},
@@ -67,6 +71,7 @@ TEST(VCardReading, NumbersAndAddressesFindTheirKinds) {
     expect_readings({
         {"TEL;WORK:1\nTEL;type=work;type=voice:2\nTEL;TYPE=\"voice,home\":3\nTEL;TYPE=HOME,pref:4\nTEL;HOME;CELL:5\n",
          {{Mobile, u"5"}, {BusinessTel, u"1"}, {Business2Tel, u"2"}, {HomeTel, u"3"}, {Home2Tel, u"4"}}},
+        {"TEL;TYPE=\"HOME\\,VOICE\":1\n", {{HomeTel, u"1"}}},
         {"TEL;FAX:1\nTEL;FAX;HOME:2\nTEL;PAGER:3\nTEL;WORK;FAX:never dialled\nTEL;CELL:\n",
          {{BusinessFax, u"1"}, {HomeFax, u"2"}, {PagerNumber, u"3"}}},
         {"TEL;CAR:1\nTEL;TYPE=X-EVOLUTION-RADIO:2\nTEL;TYPE=X-EVOLUTION-COMPANY:3\nTEL;TYPE=X-EVOLUTION-ASSISTANT:4\n",

@@ -43,8 +43,9 @@ constexpr std::string_view trimmed(std::string_view text) {
     return stripped(text, is_blank);
 }
 
+/// Also without backslashes, for the servers that write `TYPE="HOME\,VOICE"`.
 constexpr std::string_view unquoted(std::string_view text) {
-    return stripped(text, [](char c) { return is_blank(c) || c == '"'; });
+    return stripped(text, [](char c) { return is_blank(c) || c == '"' || c == '\\'; });
 }
 
 /// Takes what precedes the first separator off the text, and the separator with it.

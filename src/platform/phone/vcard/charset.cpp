@@ -14,6 +14,15 @@ namespace {
 
 constexpr const char* kFallbackCharset = "WINDOWS-1252";
 
+/// Mail programs and phones write a Windows code page under the name of the smaller standard that it extends.
+std::string charset_meant_by(std::string_view name) {
+    if (same_word(name, "ISO-8859-1")) return kFallbackCharset;
+    if (same_word(name, "SHIFT_JIS")) return "CP932";
+    if (same_word(name, "GB2312")) return "GBK";
+    if (same_word(name, "KS_C_5601-1987")) return "CP949";
+    return std::string(name);
+}
+
 /// Nothing when the system does not know the charset. A byte that means nothing in it is read as Latin-1, so that
 /// rewriting the line does not lose it.
 std::optional<std::string> convert(std::string_view bytes, const char* charset) {
@@ -43,7 +52,7 @@ std::optional<std::string> convert(std::string_view bytes, const char* charset) 
 std::optional<std::string> convert_to_utf8(std::string_view bytes, std::string_view charset) {
     if (bytes.empty() || same_word(charset, kUtf8)) return std::nullopt;
     if (!charset.empty()) {
-        if (auto text = convert(bytes, std::string(charset).c_str())) return text;
+        if (auto text = convert(bytes, charset_meant_by(charset).c_str())) return text;
     }
     if (is_ascii(bytes) || QByteArrayView(bytes).isValidUtf8()) return std::nullopt;
     return convert(bytes, kFallbackCharset);

@@ -17,9 +17,11 @@ bool fits_tel_uri(std::u16string_view number) {
 
 std::string rewritten(const Card& card, const ContentLine& line, std::u16string_view text) {
     const LineWriter writer(card);
-    const bool stays_uri =
-        line.tag == Tag::Telephone && is_tel_uri(LineText(&line, card.version())) && fits_tel_uri(text);
-    return writer.rewritten(line, stays_uri ? std::string(kTelScheme) + to_utf8(text) : writer.escape(text, line.tag));
+    const LineText former(&line, card.version());
+    if (line.tag == Tag::Telephone && is_tel_uri(former) && fits_tel_uri(text)) {
+        return writer.rewritten(line, std::string(kTelScheme) + to_utf8(text));
+    }
+    return writer.rewritten(line, writer.escape(text, line.tag, former.escaped()));
 }
 
 /// The line that shows the property or, for one that a card has once, a line of its name that was left empty.

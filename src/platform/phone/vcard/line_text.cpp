@@ -16,9 +16,9 @@ std::optional<std::string> undo_encoding(const ContentLine& line) {
 }
 
 /// One more than the text has when it ends in a backslash that escapes nothing.
-std::size_t component_size(std::string_view text) {
+std::size_t size_before(char separator, std::string_view text) {
     std::size_t size = 0;
-    while (size < text.size() && text[size] != ';') size += text[size] == '\\' ? 2 : 1;
+    while (size < text.size() && text[size] != separator) size += text[size] == '\\' ? 2 : 1;
     return size;
 }
 
@@ -40,14 +40,14 @@ LineText::LineText(const ContentLine* line, Version version) : version_(version)
 
 std::u16string LineText::component(std::size_t index) const {
     std::string_view rest = escaped();
-    for (; index > 0; --index) rest.remove_prefix(std::min(component_size(rest) + 1, rest.size()));
-    return unescape(rest.substr(0, component_size(rest)));
+    for (; index > 0; --index) rest.remove_prefix(std::min(size_before(';', rest) + 1, rest.size()));
+    return unescape(rest.substr(0, size_before(';', rest)));
 }
 
 std::vector<std::string> LineText::escaped_components() const {
     std::vector<std::string> components;
     for (std::string_view rest = escaped();;) {
-        const std::size_t size = component_size(rest);
+        const std::size_t size = size_before(';', rest);
         components.emplace_back(rest.substr(0, size));
         if (size > rest.size()) components.back() += '\\'; // Or it would escape a separator put after it.
         if (size >= rest.size()) return components;
@@ -67,6 +67,10 @@ std::u16string LineText::unescape(std::string_view text) const {
         if (escaped) ++i;
     }
     return from_utf8(plain);
+}
+
+bool is_list(std::string_view escaped) {
+    return size_before(',', escaped) < escaped.size();
 }
 
 bool is_tel_uri(const LineText& text) {

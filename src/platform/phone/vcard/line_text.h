@@ -36,6 +36,9 @@ private:
     Version version_;
 };
 
+/// Whether a value, or a component of one, has commas that separate: "Jo,Johnny" is two nicknames.
+bool is_list(std::string_view escaped);
+
 inline constexpr std::string_view kTelScheme = "tel:";
 
 /// Whether a telephone line has its number as a `tel:` address.

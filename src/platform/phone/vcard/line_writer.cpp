@@ -49,18 +49,19 @@ std::u16string storable(std::u16string_view text) {
     return from_utf8(to_utf8(kept)); // Replaces half a surrogate pair, as writing would.
 }
 
-std::string LineWriter::escape(std::u16string_view text, Tag tag) const {
+std::string LineWriter::escape(std::u16string_view text, Tag tag, std::string_view former) const {
     const bool is_old = version_ == Version::V21;
-    const bool has_components = tag == Tag::Name || tag == Tag::Organization;
-    const bool escapes_comma = !is_old && tag != Tag::Url;
+    const bool is_verbatim = is_old || tag == Tag::Url;
+    const bool stays_list = (tag == Tag::Name || tag == Tag::Nickname) && is_list(former);
+    const bool escapes_comma = !is_verbatim && !stays_list;
+    const bool escapes_semicolon = !is_verbatim || tag == Tag::Name || tag == Tag::Organization;
     std::string escaped;
     for (const char c : to_utf8(text)) {
         if (c == '\n') {
             escaped += is_old ? "\r\n" : "\\n";
             continue;
         }
-        if (c == '\\' || (c == ',' && escapes_comma) || (c == ';' && (escapes_comma || has_components)))
-            escaped += '\\';
+        if (c == '\\' || (c == ',' && escapes_comma) || (c == ';' && escapes_semicolon)) escaped += '\\';
         escaped += c;
     }
     return escaped;
@@ -105,8 +106,8 @@ std::string LineWriter::photo_line(std::string_view bytes) const {
 
 std::string LineWriter::type_parameters(std::string_view types) const {
     if (types.empty()) return {};
-    if (version_ != Version::V21)
-        return ";TYPE=" + (version_ == Version::V40 ? ascii_lower(types) : std::string(types));
+    if (version_ == Version::V40) return ";TYPE=" + ascii_lower(types);
+    if (version_ == Version::V30) return ";TYPE=" + std::string(types);
     std::string parameters;
     while (!types.empty()) parameters.append(";").append(take_until(types, ','));
     return parameters;

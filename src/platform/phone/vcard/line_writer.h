@@ -15,8 +15,9 @@ class LineWriter {
 public:
     explicit LineWriter(const Card& card) : version_(card.version()), line_end_(card.line_end()) {}
 
-    /// A storable text as the value, or as one component, of such a line.
-    std::string escape(std::u16string_view text, Tag tag) const;
+    /// A storable text as the value, or as one component, of such a line. In the place of a `former` one that was a
+    /// list of names, it is a list too.
+    std::string escape(std::u16string_view text, Tag tag, std::string_view former = {}) const;
 
     /// `types` are separated by commas.
     std::string new_line(Tag tag, std::string_view escaped, std::string_view types = {}) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/phone/vcard/formatted_name.h"
 #include "platform/phone/vcard/layout.h"
 #include "platform/phone/vcard/line_text.h"
 #include "platform/phone/vcard/line_writer.h"
@@ -9,14 +10,6 @@
 
 namespace kivrel::platform::vcard {
 namespace {
-
-/// A part of a name may be a list, "Mary,Jane", which is spoken without its commas.
-std::string with_lists_spaced(std::string escaped) {
-    for (std::size_t i = 0; i + 1 < escaped.size(); i += escaped[i] == '\\' ? 2 : 1) {
-        if (escaped[i] == ',' && escaped[i + 1] != ' ') escaped[i] = ' ';
-    }
-    return escaped;
-}
 
 /// One change of N or ORG, with what follows from it for the other and for FN.
 class NameEdit {
@@ -29,11 +22,13 @@ public:
         if (const std::u16string name = layout_.name_from_formatted_name(); !name.empty()) {
             parts[kGiven] = writer_.escape(name, Tag::Name);
         }
-        parts[part] = writer_.escape(text, Tag::Name);
+        parts[part] = writer_.escape(text, Tag::Name, parts[part]);
         const std::string value = joined(parts);
         write(Tag::Name, value);
 
-        const std::u16string name = full_name(with_lists_spaced(value));
+        const SpokenName before = spoken_name(text_of(Tag::Name).escaped(), card_.version());
+        const SpokenName after = spoken_name(value, card_.version());
+        const std::u16string name = formatted_name_after(text_of(Tag::FormattedName).whole(), before, after, part);
         set_formatted_name(name.empty() ? layout_.text(PropertyId::Company) : name);
     }
 
@@ -68,17 +63,6 @@ private:
     void set_formatted_name(std::u16string_view name) {
         if (!card_.find(Tag::FormattedName) || text_of(Tag::FormattedName).whole() == name) return;
         write(Tag::FormattedName, writer_.escape(name, Tag::FormattedName));
-    }
-
-    std::u16string full_name(std::string_view escaped) const {
-        const ContentLine line{.value = escaped};
-        const LineText parts(&line, card_.version());
-        std::u16string name;
-        for (const NamePart part : {kPrefix, kGiven, kMiddle, kFamily, kSuffix}) {
-            const std::u16string text = storable(parts.component(part));
-            if (!text.empty()) name.append(name.empty() ? u"" : u" ").append(text);
-        }
-        return name;
     }
 
     void write(Tag tag, std::string_view escaped) {

@@ -20,6 +20,11 @@ std::string inline_photo(const ContentLine& line) {
     return line.encoding == Encoding::Base64 ? decode_base64(data) : std::string();
 }
 
+const ContentLine* shown_line(const Card& card) {
+    const auto line = std::ranges::find_if(card.lines(), [](const auto& each) { return !inline_photo(each).empty(); });
+    return line == card.lines().end() ? nullptr : &*line;
+}
+
 } // namespace
 
 std::optional<std::string> photo_of(const Card& card) {
@@ -31,14 +36,14 @@ std::optional<std::string> photo_of(const Card& card) {
 
 std::optional<std::string> with_photo(const Card& card, std::string_view bytes) {
     if (photo_of(card) == bytes) return std::string(card.text());
-    const auto& lines = card.lines();
-    const auto shown = std::ranges::find_if(lines, [](const ContentLine& line) { return !inline_photo(line).empty(); });
     std::string raw = LineWriter(card).photo_line(bytes);
     Splice splice(card);
-    if (shown == lines.end()) {
-        splice.append(std::move(raw));
-    } else {
+    if (const ContentLine* shown = shown_line(card)) {
         splice.replace(*shown, std::move(raw));
+    } else if (const ContentLine* link = card.find(Tag::Photo)) {
+        splice.insert_before(*link, std::move(raw)); // Other programs show the first.
+    } else {
+        splice.append(std::move(raw));
     }
     std::string text = splice.result();
     if (photo_of(Card(text)) != bytes) return std::nullopt;
@@ -47,9 +52,7 @@ std::optional<std::string> with_photo(const Card& card, std::string_view bytes) 
 
 std::string without_photo(const Card& card) {
     Splice splice(card);
-    for (const ContentLine& line : card.lines()) {
-        if (!inline_photo(line).empty()) splice.remove(line);
-    }
+    if (const ContentLine* shown = shown_line(card)) splice.remove(*shown);
     return splice.result();
 }
 

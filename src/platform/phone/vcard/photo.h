@@ -14,6 +14,7 @@ std::optional<std::string> photo_of(const Card& card);
 /// The card's text with these bytes as its photo; nothing when a stray line would run into them.
 std::optional<std::string> with_photo(const Card& card, std::string_view bytes);
 
+/// Only the one that is shown goes; a second then comes to light.
 std::string without_photo(const Card& card);
 
 } // namespace kivrel::platform::vcard
