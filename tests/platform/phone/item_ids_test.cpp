@@ -48,6 +48,8 @@ TEST_F(ItemIdTest, AnIdNeverPassesToAnotherContact) {
         {"UID:1\nFN:Ann\n", "a.vcf", "FN:Bob\n"},
         {"FN:Ann\n", "a.vcf", "FN:Bob\n"},
         {"N:Lee;Ann\nTEL:1\n", "a.vcf", "N:Lee;Bob\nTEL:2\n"},
+        {"N:Lee;Ann\n", "a.vcf", "N:Lee;Bob\nTEL:2\n"},
+        {"N:Lee;Ann\nTEL;HOME:1\nTEL:2\n", "a.vcf", "N:Lee;Bob\nTEL;HOME:1\nTEL:3\n"},
         {"FN:Ann\nTEL:1\n", "b.vcf", "FN:Ann\nTEL:2\n"},
     };
     for (const Succession& cards : successions) EXPECT_FALSE(inherits_id(cards)) << cards.second;
@@ -67,6 +69,30 @@ TEST_F(ItemIdTest, CardsThatShareAUidAreToldApart) {
 
     put("a.vcf", "UID:1\nFN:Cy\n");
     EXPECT_THAT(restart()["Cy"], testing::Not(testing::AnyOf(ann, both.at("Bob"))));
+}
+
+TEST_F(ItemIdTest, ASyncConflictsCopyDoesNotTakeTheId) {
+    put("a.vcf", "UID:1\nFN:Ann\nTEL:1\n");
+    const ItemId ann = restart()["Ann"];
+    fs::rename(file("a.vcf"), file("a.conflict.vcf"));
+    put("a.vcf", "UID:1\nFN:Ann\nTEL:1\nEMAIL:a\n");
+    restart();
+    fs::remove(file("a.conflict.vcf"));
+    EXPECT_EQ(restart()["Ann"], ann);
+}
+
+TEST_F(ItemIdTest, ADeletedDuplicateDoesNotLendItsIdToTheOneThatWasKept) {
+    for (const std::string_view deleted : {"a.vcf", "b.vcf"}) {
+        fs::remove(id_file());
+        put("a.vcf", "FN:Ann\nTEL:1\n");
+        put("b.vcf", "FN:Ann\nTEL:1\n");
+        restart();
+        fs::remove(file(deleted));
+        const ItemId kept = restart()["Ann"];
+        fs::rename(file(deleted == "a.vcf" ? "b.vcf" : "a.vcf"), file("moved.vcf"));
+        EXPECT_EQ(restart()["Ann"], kept);
+        fs::remove(file("moved.vcf"));
+    }
 }
 
 TEST_F(ItemIdTest, AnIdOutlastsOurOwnEditsAndAnAbsence) {

@@ -11,8 +11,12 @@ namespace kivrel::platform {
 
 /// An id that was given out, and to whom.
 struct IdRecord {
+    /// A gone one was left over when the cards last claimed their ids.
+    enum class Presence : std::uint32_t { Recent, Gone };
+
     Identity identity;
-    std::int64_t id = 0;
+    ItemId id = 0;
+    Presence presence = Presence::Recent;
 };
 
 /// None when the file is missing, or damaged, which is reported.

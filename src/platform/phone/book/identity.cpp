@@ -42,6 +42,9 @@ bool Identity::shares_address(const Identity& other) const {
 }
 
 bool Identity::resembles(const Identity& other) const {
+    // A family shares its last name and its home number, and colleagues their switchboard.
+    const bool has_other_first_name = first_name != 0 && other.first_name != 0 && first_name != other.first_name;
+    if (has_other_first_name && addresses != other.addresses) return false;
     if (agree(name(), other.name()) || shares_address(other)) return true;
     const bool addresses_differ = addresses.front() != 0 && other.addresses.front() != 0;
     return !addresses_differ && (agree(first_name, other.first_name) || agree(last_name, other.last_name));

@@ -34,6 +34,10 @@ bool is_alike(const Identity& known, const Identity& card) {
     return known.may_be(card) && known.resembles(card);
 }
 
+bool is_same_person(const Identity& known, const Identity& card) {
+    return known.may_be(card) && known.name() == card.name() && known.shares_address(card);
+}
+
 Key salted(Key key, Key salt) {
     return stable_hash(std::string_view(), stable_hash(std::string_view(), key) + salt);
 }
@@ -73,22 +77,24 @@ struct ItemIds::Claims {
 
 ItemIds::ItemIds(const std::vector<IdRecord>& records) {
     entries_.reserve(records.size());
-    for (const IdRecord& record : records) entries_.push_back({static_cast<ItemId>(record.id), false, record.identity});
+    for (const IdRecord& record : records) entries_.push_back({record, false});
 }
 
 std::vector<ItemId> ItemIds::claim(std::span<const Identity> cards) {
     using Card = const Identity&;
-    // From the surest to the least sure: untouched, the same UID, renamed, edited, renamed and edited.
+    // From the surest to the least sure.
     static constexpr std::array kRules{
-        Rule{file_of, [](Card known, Card card) { return known == card; }},
-        Rule{uid_of, [](Card, Card) { return true; }, true},
-        Rule{digest_of, is_alike},
-        Rule{file_of, is_alike},
-        Rule{name_of, [](Card known, Card card) { return known.may_be(card) && known.shares_address(card); }},
+        Rule{file_of, [](Card known, Card card) { return known == card; }}, // untouched
+        Rule{uid_of, [](Card, Card) { return true; }, true},                // the only one with its UID
+        Rule{file_of, is_same_person},                                      // edited, perhaps beside a copy
+        Rule{digest_of, is_alike},                                          // moved to another file
+        Rule{file_of, is_alike},                                            // edited more deeply
+        Rule{name_of, is_same_person},                                      // moved and edited
     };
     Claims claims{cards, std::vector<ItemId>(cards.size())};
     for (const Rule& rule : kRules) recognise(claims, rule);
     create_ids(claims);
+    note_presence();
     return std::move(claims.ids);
 }
 
@@ -103,8 +109,7 @@ void ItemIds::recognise(Claims& claims, const Rule& rule) {
             if (open.contains(key) && (open.count(key) > 1 || !seen.insert(key).second)) open.erase(key);
         }
     }
-    for (Entry& entry : entries_) {
-        if (entry.is_held) continue;
+    const auto offer = [&](Entry& entry) {
         const Key key = rule.key(entry.identity);
         for (auto card = open.find(key); card != open.end() && card->first == key; ++card) {
             if (!rule.confirms(entry.identity, claims.cards[card->second])) continue;
@@ -112,7 +117,13 @@ void ItemIds::recognise(Claims& claims, const Rule& rule) {
             entry.is_held = true;
             set_identity(entry, claims.cards[card->second]);
             open.erase(card);
-            break;
+            return;
+        }
+    };
+    // A duplicate that was deleted long ago looks just like the contact that was kept.
+    for (const Presence presence : {Presence::Recent, Presence::Gone}) {
+        for (Entry& entry : entries_) {
+            if (!entry.is_held && entry.presence == presence) offer(entry);
         }
     }
 }
@@ -134,9 +145,16 @@ void ItemIds::create_ids(Claims& claims) {
             is_uncontested = demand.try_emplace(id_from(seed), 1).second;
         }
         claims.ids[i] = id_from(seed);
-        created.push_back({claims.ids[i], true, card});
+        created.push_back({{card, claims.ids[i]}, true});
     }
     add(std::move(created));
+}
+
+void ItemIds::note_presence() {
+    for (Entry& entry : entries_) {
+        const Presence presence = entry.is_held ? Presence::Recent : Presence::Gone;
+        if (std::exchange(entry.presence, presence) != presence) is_saved_ = false;
+    }
 }
 
 void ItemIds::add(std::vector<Entry> created) {
@@ -157,10 +175,7 @@ void ItemIds::update(ItemId id, const Identity& identity) {
 
 std::optional<std::string> ItemIds::take_unsaved() {
     if (std::exchange(is_saved_, true)) return std::nullopt;
-    std::vector<IdRecord> records;
-    records.reserve(entries_.size());
-    for (const Entry& entry : entries_) records.push_back({entry.identity, entry.id});
-    return id_file_bytes(records);
+    return id_file_bytes(std::vector<IdRecord>(entries_.begin(), entries_.end()));
 }
 
 void ItemIds::set_identity(Entry& entry, const Identity& identity) {

@@ -32,10 +32,10 @@ public:
     std::optional<std::string> take_unsaved();
 
 private:
-    struct Entry {
-        ItemId id;
+    using Presence = IdRecord::Presence;
+
+    struct Entry : IdRecord {
         bool is_held;
-        Identity identity;
     };
 
     struct Rule;
@@ -43,6 +43,7 @@ private:
 
     void recognise(Claims& claims, const Rule& rule);
     void create_ids(Claims& claims);
+    void note_presence();
     void add(std::vector<Entry> created);
     void set_identity(Entry& entry, const Identity& identity);
     Entry* find(ItemId id);
