@@ -20,6 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr mode_t kNewFileMode = 0666; // before the umask
+constexpr auto kSameOwner = static_cast<uid_t>(-1);
 
 int open_flags(OpenMode mode) {
     switch (mode) {
@@ -68,7 +69,8 @@ std::error_code write_flushed(const fs::path& temporary, const fs::path& origina
     const Descriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
     if (!file) return last_error();
     if (replaces) {
-        // Neither is worth failing for: only some users may, and only some file systems keep them.
+        // None is worth failing for. The group is set by itself: its members may do that, but not give a file away.
+        std::ignore = ::fchown(file.get(), kSameOwner, former.st_gid);
         std::ignore = ::fchown(file.get(), former.st_uid, former.st_gid);
         ::fchmod(file.get(), mode);
     }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <gmock/gmock.h>
+#include <sched.h>
+#include <sys/mount.h>
 
 #include <map>
 #include <optional>
@@ -23,6 +25,16 @@ protected:
         for (const auto& item : book->load()) ids[platform::to_utf8(item.properties.at(0).text)] = item.id;
         return ids;
     }
+
+    /// From now on the test may mount disks that no other process sees. False without the privilege.
+    static bool allow_mounting() {
+        return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    }
+    bool mount_empty_disk() const {
+        std::filesystem::create_directories(home.contacts());
+        return ::mount("none", home.contacts().c_str(), "tmpfs", 0, nullptr) == 0;
+    }
+    bool unmount_disk() const { return ::umount2(home.contacts().c_str(), MNT_DETACH) == 0; }
 
     ScratchHome home;
     std::optional<platform::AddressBook> book{std::in_place};

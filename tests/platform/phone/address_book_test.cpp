@@ -1,3 +1,4 @@
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -7,6 +8,7 @@
 #include "platform/phone/book/card_writer.h"
 #include "platform/phone/vcard/editing.h"
 #include "platform/system/clock.h"
+#include "support/child_process.h"
 
 namespace kivrel::platform {
 namespace {
@@ -21,10 +23,10 @@ using testing::HasSubstr;
 
 using AddressBookTest = test::AddressBookFixture;
 
-ino_t inode_of(const fs::path& file) {
+struct stat facts_of(const fs::path& file) {
     struct stat facts {};
     ::stat(file.c_str(), &facts);
-    return facts.st_ino;
+    return facts;
 }
 
 TEST_F(AddressBookTest, ANewContactIsACardWithAUidInAFolderMadeForIt) {
@@ -78,11 +80,11 @@ TEST_F(AddressBookTest, AnotherProgramsWriteDuringOursIsNotLost) {
 TEST_F(AddressBookTest, ASaveThatChangesNothingWritesNothing) {
     put("a.vcf", "FN:Ann\nREV:old\n");
     const ItemId id = restart()["Ann"];
-    const ino_t inode = inode_of(file("a.vcf"));
+    const ino_t inode = facts_of(file("a.vcf")).st_ino;
     EXPECT_TRUE(book->update(id, Values{{FirstName, u"Ann"}, {Mobile, u""}}));
-    EXPECT_EQ(inode_of(file("a.vcf")), inode);
+    EXPECT_EQ(facts_of(file("a.vcf")).st_ino, inode);
     EXPECT_TRUE(book->remove_picture(id));
-    EXPECT_EQ(inode_of(file("a.vcf")), inode);
+    EXPECT_EQ(facts_of(file("a.vcf")).st_ino, inode);
 }
 
 TEST_F(AddressBookTest, APictureComesAndGoesAsBytes) {
@@ -115,14 +117,51 @@ TEST_F(AddressBookTest, DeletedCardsGoToTheTrashAndALinkLeavesItsTarget) {
     EXPECT_EQ(book->read(ids["Ann"]), std::nullopt);
 }
 
-TEST_F(AddressBookTest, WithoutATrashADeletedCardIsLeftNowhere) {
-    put("a.vcf", "FN:Ann\n");
-    write_file(home.root() / "data/Trash", "in the way");
-    const fs::path usual = fs::current_path();
-    fs::current_path(home.contacts());
-    EXPECT_TRUE(book->remove(restart()["Ann"]));
-    fs::current_path(usual);
+TEST_F(AddressBookTest, TheTrashTakesCardsFromAnotherDiskAndKeepsThoseOfOneName) {
+    if (!allow_mounting()) GTEST_SKIP() << "this user may not mount";
+    ASSERT_TRUE(mount_empty_disk());
+    for (const std::string name : {"Ann", "Bob"}) {
+        put("a b.vcf", "FN:" + name + "\n");
+        EXPECT_TRUE(book->remove(restart()[name]));
+    }
     EXPECT_TRUE(fs::is_empty(home.contacts()));
+    unmount_disk();
+    const fs::path trash = home.root() / "data/Trash";
+    EXPECT_EQ(read_file(trash / "files/a b.vcf"), card_text("FN:Ann\n"));
+    EXPECT_EQ(read_file(trash / "files/a b.2.vcf"), card_text("FN:Bob\n"));
+    EXPECT_THAT(read_file(trash / "info/a b.2.vcf.trashinfo"), HasSubstr("/contacts/a%20b.vcf\nDeletionDate=2"));
+}
+
+TEST_F(AddressBookTest, ACardIsDestroyedOnlyWhereThereIsNoTrash) {
+    const fs::path trash = home.root() / "data/Trash";
+    put("a.vcf", "FN:Ann\n");
+    const ItemId id = restart()["Ann"];
+    write_file(trash / "files", "in the way");
+    EXPECT_FALSE(book->remove(id));
+    EXPECT_TRUE(book->read(id));
+    EXPECT_TRUE(fs::is_empty(trash / "info"));
+
+    fs::remove_all(trash);
+    write_file(trash, "in the way");
+    EXPECT_TRUE(book->remove(id));
+    EXPECT_TRUE(fs::is_empty(home.contacts()));
+}
+
+TEST_F(AddressBookTest, ACardSharedThroughItsGroupStaysInThatGroup) {
+    if (::geteuid() != 0) GTEST_SKIP() << "this user cannot act as another";
+    constexpr uid_t kOwner = 5001;
+    constexpr uid_t kEditor = 5002;
+    constexpr gid_t kFamily = 5003;
+    put("a.vcf", "FN:Ann\n");
+    const ItemId id = restart()["Ann"];
+    if (::chown(file("a.vcf").c_str(), kOwner, kFamily) != 0) GTEST_SKIP() << "this system has no other users";
+    for (const fs::path& folder : {home.root(), home.home(), home.contacts()}) fs::permissions(folder, fs::perms::all);
+    const test::ChildProcess editor([&] {
+        ASSERT_TRUE(::setgroups(1, &kFamily) == 0 && ::seteuid(kEditor) == 0);
+        EXPECT_TRUE(book->update(id, Values{{Mobile, u"1"}}));
+    });
+    EXPECT_TRUE(editor.passed());
+    EXPECT_EQ(facts_of(file("a.vcf")).st_gid, kFamily);
 }
 
 TEST_F(AddressBookTest, BadFilesAreSkippedWithAReasonSaidOnce) {

@@ -164,6 +164,15 @@ TEST_F(ItemNoticeTest, TheFolderMayComeGoAndBeReplaced) {
     EXPECT_THAT(take(1), ElementsAre(Pair(CreatedRemote, ann)));
 }
 
+TEST_F(ItemNoticeTest, ADiskThatIsMountedOrUnmountedIsNoticed) {
+    if (!allow_mounting()) GTEST_SKIP() << "this user may not mount";
+    const ItemId ann = start();
+    ASSERT_TRUE(mount_empty_disk());
+    EXPECT_THAT(take(1), ElementsAre(Pair(DeletedRemote, ann)));
+    ASSERT_TRUE(unmount_disk());
+    EXPECT_THAT(take(1), ElementsAre(Pair(CreatedRemote, ann)));
+}
+
 TEST_F(ItemNoticeTest, NothingIsLostWhenTheEventQueueOverflows) {
     constexpr int kCards = 300;
     int queue_size = 0;

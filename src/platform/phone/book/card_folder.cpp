@@ -6,25 +6,10 @@
 
 #include <algorithm>
 
-#include <QDir>
-#include <QFile>
-#include <QStandardPaths>
-
 #include "platform/phone/vcard/ascii.h"
 #include "platform/system/failure.h"
 
 namespace kivrel::platform {
-namespace {
-
-// Where Qt cannot make the user's trash, it takes the working directory for it.
-bool move_to_trash(const std::filesystem::path& file) {
-    const QDir data(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
-    const QString trash = data.filePath("Trash");
-    if (data.mkpath(".")) ::mkdir(QFile::encodeName(trash).constData(), S_IRWXU);
-    return QDir(trash).exists() && QFile::moveToTrash(QFile::decodeName(file.c_str()));
-}
-
-} // namespace
 
 bool is_card_name(std::string_view name) {
     const std::string_view ending = name.substr(std::min(name.rfind('.'), name.size()));
@@ -65,12 +50,6 @@ std::error_code CardFolder::read(const std::string& name, std::string& bytes) co
         if (count > 0) filled += static_cast<std::size_t>(count);
     }
     return {};
-}
-
-bool discard_file(const std::filesystem::path& file) {
-    if (move_to_trash(file) || ::unlink(file.c_str()) == 0) return true;
-    report_failure("cannot delete", file, last_error());
-    return false;
 }
 
 } // namespace kivrel::platform

@@ -37,8 +37,4 @@ private:
     std::error_code error_;
 };
 
-/// Moves a file (of a link, only the link) to the desktop's trash, or deletes it where there is none. A failure is
-/// reported.
-bool discard_file(const std::filesystem::path& file);
-
 } // namespace kivrel::platform

@@ -2,6 +2,7 @@
 
 #include <QUuid>
 
+#include "platform/phone/book/trash.h"
 #include "platform/phone/vcard/editing.h"
 #include "platform/system/clock.h"
 #include "platform/system/failure.h"

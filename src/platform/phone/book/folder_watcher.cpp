@@ -1,5 +1,6 @@
 #include "platform/phone/book/folder_watcher.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/inotify.h>
@@ -28,7 +29,8 @@ constexpr std::uint32_t kEvents =
 FolderWatcher::FolderWatcher(std::filesystem::path folder)
     : folder_(folder.has_filename() ? std::move(folder) : folder.parent_path()),
       inotify_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)),
-      stop_signal_(::eventfd(0, EFD_CLOEXEC)) {
+      stop_signal_(::eventfd(0, EFD_CLOEXEC)),
+      mount_table_(::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC)) {
     if (!inotify_ || !stop_signal_) {
         report_failure("cannot watch", folder_, last_error());
         return;
@@ -44,6 +46,7 @@ std::optional<FolderChanges> FolderWatcher::wait(std::optional<TimePoint> deadli
         if (wakening == Wakening::Stop) return std::nullopt;
         if (wakening == Wakening::Deadline) break;
         read_events(changes);
+        if (watch(folder_) != folder_watch_) changes.everything = true; // A disk came or went.
         if (changes.empty()) continue;
         const TimePoint now = Clock::now();
         if (!latest) latest = now + kLongestGathering;
@@ -59,7 +62,8 @@ void FolderWatcher::stop() {
 }
 
 FolderWatcher::Wakening FolderWatcher::sleep_until(std::optional<TimePoint> deadline) const {
-    std::array<pollfd, 2> sources{{{stop_signal_.get(), POLLIN}, {inotify_.get(), POLLIN}}};
+    std::array<pollfd, 3> sources{
+        {{stop_signal_.get(), POLLIN}, {inotify_.get(), POLLIN}, {mount_table_.get(), POLLPRI}}};
     const auto left =
         deadline ? std::max(std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now()), 0ms) : -1ms;
     if (::poll(sources.data(), sources.size(), static_cast<int>(left.count())) == 0) return Wakening::Deadline;
@@ -78,10 +82,9 @@ void FolderWatcher::read_events(FolderChanges& changes) {
 
 void FolderWatcher::note(const inotify_event& event, FolderChanges& changes) const {
     const Place place{event.wd, event.len > 0 ? event.name : ""};
-    const bool is_about_watched_folder =
-        place.second.empty() && (event.wd == folder_watch_ || event.wd == way_to_folder_.first);
-    if ((event.mask & IN_Q_OVERFLOW) != 0 || is_about_watched_folder || place == way_to_folder_)
-        changes.everything = true;
+    const bool is_about_folder =
+        place == way_to_folder_ || place == Place{folder_watch_, ""} || place == Place{way_to_folder_.first, ""};
+    if (is_about_folder || (event.mask & IN_Q_OVERFLOW) != 0) changes.everything = true;
     if (event.wd == folder_watch_ && is_card_name(place.second)) changes.names.insert(place.second);
     if (const auto links = links_by_target_.find(place); links != links_by_target_.end()) {
         changes.names.insert(links->second.begin(), links->second.end());

@@ -57,6 +57,8 @@ private:
     std::filesystem::path folder_;
     Descriptor inotify_;
     Descriptor stop_signal_;
+    /// Inotify says nothing when a disk is mounted on the way to the folder.
+    Descriptor mount_table_;
     bool is_working_ = false;
     int folder_watch_ = -1;
     /// Where the folder, or the first missing folder above it, is or would appear.

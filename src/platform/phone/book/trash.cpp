@@ -1,0 +1,84 @@
+#include "platform/phone/book/trash.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <optional>
+#include <string>
+
+#include <QDateTime>
+#include <QStandardPaths>
+
+#include "platform/system/clock.h"
+#include "platform/system/descriptor.h"
+#include "platform/system/failure.h"
+
+namespace kivrel::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Leaves room for a number and the endings.
+constexpr std::size_t kLongestStem = 200;
+
+std::optional<fs::path> open_trash() {
+    const fs::path data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString();
+    const fs::path trash = data / "Trash";
+    std::error_code ignored;
+    fs::create_directories(data, ignored);
+    for (const fs::path& folder : {trash, trash / "files", trash / "info"}) ::mkdir(folder.c_str(), S_IRWXU);
+    return fs::is_directory(trash, ignored) ? std::optional(trash) : std::nullopt;
+}
+
+/// Writes what a file manager needs to put the file back. Creating it also reserves the name in the trash.
+std::error_code write_origin(const fs::path& note, const fs::path& file) {
+    const QDateTime now = QDateTime::fromSecsSinceEpoch(std::chrono::system_clock::to_time_t(utc_now()));
+    const QByteArray text = "[Trash Info]\nPath=" + QByteArray(file.c_str()).toPercentEncoding("/") +
+                            "\nDeletionDate=" + now.toString(Qt::ISODate).toLatin1() + "\n";
+    const Descriptor descriptor(::open(note.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    if (!descriptor || ::write(descriptor.get(), text.constData(), text.size()) < 0) return last_error();
+    return {};
+}
+
+std::error_code move_anywhere(const fs::path& from, const fs::path& to) {
+    std::error_code error;
+    fs::rename(from, to, error);
+    if (error != std::errc::cross_device_link) return error;
+    fs::copy(from, to, fs::copy_options::copy_symlinks, error);
+    if (!error) fs::remove(from, error);
+    if (error) ::unlink(to.c_str());
+    return error;
+}
+
+// QFile::moveToTrash only renames, so it fails for a folder on another disk.
+std::error_code move_to_trash(const fs::path& file, const fs::path& trash) {
+    for (int number = 1;; ++number) {
+        const std::string name = file.stem().string().substr(0, kLongestStem) +
+                                 (number > 1 ? "." + std::to_string(number) : "") + file.extension().string();
+        const fs::path place = trash / "files" / name;
+        const fs::path note = trash / "info" / (name + ".trashinfo");
+        std::error_code error;
+        if (fs::exists(fs::symlink_status(place, error))) continue;
+        error = write_origin(note, file);
+        if (error == std::errc::file_exists) continue;
+        if (!error) error = move_anywhere(file, place);
+        if (error) ::unlink(note.c_str());
+        return error;
+    }
+}
+
+} // namespace
+
+bool discard_file(const fs::path& file) {
+    std::error_code error;
+    if (const std::optional<fs::path> trash = open_trash()) {
+        error = move_to_trash(file, *trash);
+        if (error) report_failure("cannot move to the trash", file, error);
+    } else {
+        fs::remove(file, error);
+        if (error) report_failure("cannot delete", file, error);
+    }
+    return !error;
+}
+
+} // namespace kivrel::platform
