@@ -111,18 +111,20 @@ void ContactManager::attach_window(platform::MessagePort& window) {
 }
 
 void ContactManager::on_window_message(const platform::Message& message) {
-    const auto handle = [&](void (ContactManager::*handler)(int), std::string_view name) {
+    const int oid = static_cast<int>(message.parameter);
+    const auto handle = [&](std::string_view name, auto handler, auto... arguments) {
         Stopwatch stopwatch;
-        (this->*handler)(static_cast<int>(message.parameter));
+        (this->*handler)(oid, arguments...);
         get_log() << name << " = " << stopwatch.lap() << "\n";
     };
+    constexpr std::string_view kDeleted = "PIM_ITEM_DELETED_LOCAL";
     switch (static_cast<ItemNotice>(message.number)) {
     case ItemNotice::CreatedLocal:
-    case ItemNotice::CreatedRemote: return handle(&ContactManager::on_item_created, "PIM_ITEM_CREATED_LOCAL");
-    case ItemNotice::DeletedLocal:
-    case ItemNotice::DeletedRemote: return handle(&ContactManager::on_item_deleted, "PIM_ITEM_DELETED_LOCAL");
+    case ItemNotice::CreatedRemote: return handle("PIM_ITEM_CREATED_LOCAL", &ContactManager::on_item_created);
+    case ItemNotice::DeletedLocal: return handle(kDeleted, &ContactManager::on_item_deleted, Removal::Deleted);
+    case ItemNotice::DeletedRemote: return handle(kDeleted, &ContactManager::on_item_deleted, Removal::Vanished);
     case ItemNotice::ChangedLocal:
-    case ItemNotice::ChangedRemote: return handle(&ContactManager::on_item_changed, "PIM_ITEM_CHANGED_LOCAL");
+    case ItemNotice::ChangedRemote: return handle("PIM_ITEM_CHANGED_LOCAL", &ContactManager::on_item_changed);
     }
 }
 
@@ -144,9 +146,9 @@ void ContactManager::on_item_changed(int oid) {
     }
 }
 
-void ContactManager::on_item_deleted(int oid) {
+void ContactManager::on_item_deleted(int oid, Removal removal) {
     unannounced_.erase(oid);
-    listener_.on_contact_removed(oid);
+    listener_.on_contact_removed(oid, removal);
 }
 
 } // namespace kivrel::contacts

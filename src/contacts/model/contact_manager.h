@@ -11,6 +11,9 @@
 
 namespace kivrel::contacts {
 
+/// A card that vanished was deleted by another program, or is out of reach for now, as on an unmounted disk.
+enum class Removal { Deleted, Vanished };
+
 class ContactManagerListener {
 public:
     virtual ~ContactManagerListener() = default;
@@ -19,7 +22,7 @@ public:
     virtual void on_load_progress(int /*index*/, int /*count*/) {}
     /// The listener reads the contact again itself.
     virtual void on_contact_changed(int oid) = 0;
-    virtual void on_contact_removed(int oid) = 0;
+    virtual void on_contact_removed(int oid, Removal removal) = 0;
 };
 
 enum class ContactDialog { View, Edit };
@@ -63,7 +66,7 @@ public:
 private:
     void on_item_created(int oid);
     void on_item_changed(int oid);
-    void on_item_deleted(int oid);
+    void on_item_deleted(int oid, Removal removal);
 
     ContactManagerListener& listener_;
     platform::AddressBook book_;

@@ -91,12 +91,16 @@ void Document::on_contact_changed(int oid) {
     get_log() << "Document::on_contact_changed() 6 = " << stopwatch.elapsed() << "\n";
 }
 
-void Document::on_contact_removed(int oid) {
+void Document::on_contact_removed(int oid, Removal removal) {
     get_log() << "Document::on_contact_removed()\n";
     ContactEntry* entry = find_mutable_entry(oid);
     if (entry == nullptr) return;
     remove_from_lists(*entry);
-    favorites_.remove(*entry);
+    if (removal == Removal::Deleted) {
+        favorites_.remove(*entry);
+    } else {
+        favorites_.set_aside(*entry);
+    }
     contacts_.erase(oid);
     listeners_.notify_listeners({DocumentChange::ContactRemove, 0, oid});
 }

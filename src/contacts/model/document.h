@@ -72,7 +72,7 @@ public:
 private:
     void on_contact_added(ContactRecord record) override;
     void on_contact_changed(int oid) override;
-    void on_contact_removed(int oid) override;
+    void on_contact_removed(int oid, Removal removal) override;
     void on_call_added(const CallLogEntry& call) override;
 
     void load_contacts();

@@ -39,6 +39,11 @@ void Favorites::remove(ContactEntry& entry) {
     listeners_.notify_listeners({DocumentChange::FavoriteRemove, index, entry.record.oid});
 }
 
+void Favorites::set_aside(ContactEntry& entry) {
+    if (entry.is_favorite) absent_oids_.insert(entry.record.oid);
+    remove(entry);
+}
+
 void Favorites::on_contact_added(ContactEntry& entry, EntryOrder order) {
     if (absent_oids_.erase(entry.record.oid) != 0) add(entry, order);
 }

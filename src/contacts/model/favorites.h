@@ -26,7 +26,10 @@ public:
     void add(ContactEntry& entry, EntryOrder order);
     void remove(ContactEntry& entry);
 
-    /// A saved favourite whose card was missing at the start becomes one again when the card turns up.
+    /// Like `remove`, but it stays in the saved list.
+    void set_aside(ContactEntry& entry);
+
+    /// A saved favourite whose card was missing becomes one again when the card turns up.
     void on_contact_added(ContactEntry& entry, EntryOrder order);
 
     /// A changed favourite keeps its place until the next sort.

@@ -68,7 +68,7 @@ TEST_F(ContactManagerTest, LoadingSkipsUnreadableCardsAndReportsItsProgress) {
     struct Progress : ContactManagerListener {
         void on_contact_added(ContactRecord) override {}
         void on_contact_changed(int) override {}
-        void on_contact_removed(int) override {}
+        void on_contact_removed(int, Removal) override {}
         void on_load_progress(int index, int count) override { reports.emplace_back(index, count); }
 
         std::vector<std::pair<int, int>> reports;

@@ -94,5 +94,19 @@ TEST_F(FavoritesTest, AFavouriteOutlivesARunWithoutItsCard) {
     EXPECT_THAT(favorites(), ElementsAre(anna, bob));
 }
 
+TEST_F(FavoritesTest, FavouritesOutliveTheirFolderBeingAway) {
+    const int anna = add(person(u"Anna"));
+    document().add_favorite(anna);
+    rename(home_.contacts(), home_.root() / "away");
+    EXPECT_TRUE(test::eventually([&] {
+        deliver();
+        return favorites().empty();
+    }));
+
+    rename(home_.root() / "away", home_.contacts());
+    restart();
+    EXPECT_THAT(favorites(), ElementsAre(anna));
+}
+
 } // namespace
 } // namespace kivrel::contacts
