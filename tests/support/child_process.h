@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 
 namespace kivrel::test {
@@ -15,6 +16,7 @@ public:
     explicit ChildProcess(Body body) {
         std::fflush(nullptr); // or both would print what is buffered
         id_ = ::fork();
+        if (id_ < 0) std::abort();
         if (id_ != 0) return;
         body();
         std::fflush(nullptr);
@@ -25,6 +27,12 @@ public:
     [[nodiscard]] bool passed() const {
         int status = 0;
         return ::waitpid(id_, &status, 0) == id_ && status == 0;
+    }
+
+    /// Ends it without warning, wherever it is.
+    void kill() const {
+        ::kill(id_, SIGKILL);
+        ::waitpid(id_, nullptr, 0);
     }
 
 private:

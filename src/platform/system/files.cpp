@@ -54,9 +54,11 @@ QRegularExpression wildcard(std::u16string_view pattern) {
                               QRegularExpression::CaseInsensitiveOption);
 }
 
-/// Hidden, and with an ending of its own, so that nothing that watches the folder takes it for the real thing.
-fs::path temporary_beside(const fs::path& file) {
-    return file.parent_path() / (".quillbook-" + std::to_string(gettid()) + ".tmp");
+/// Hidden, and with an ending of its own, so that nothing that watches the folder takes it for the real thing. Whoever
+/// holds the folder's lock uses the same name, so what a crash leaves goes with the next save instead of piling up.
+std::string claim_temporary_name(const Descriptor& folder) {
+    const bool is_alone = ::flock(folder.get(), LOCK_EX | LOCK_NB) == 0;
+    return is_alone ? ".quillbook.tmp" : ".quillbook-" + std::to_string(gettid()) + ".tmp";
 }
 
 std::error_code write_flushed(const fs::path& temporary, const fs::path& original, std::string_view bytes) {
@@ -76,11 +78,6 @@ std::error_code write_flushed(const fs::path& temporary, const fs::path& origina
     }
     const bool written = transfer_all(::write, file, bytes.data(), bytes.size()) == bytes.size();
     return written && ::fsync(file.get()) == 0 ? std::error_code() : last_error();
-}
-
-void flush_folder(const fs::path& folder) {
-    const Descriptor descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (descriptor) ::fsync(descriptor.get());
 }
 
 } // namespace
@@ -165,7 +162,8 @@ std::error_code move_file(std::u16string_view from, std::u16string_view to) {
 bool replace_file(const fs::path& file, std::string_view bytes, const std::function<bool()>& is_still_wanted) {
     std::error_code error;
     const fs::path target = fs::weakly_canonical(file, error);
-    const fs::path temporary = temporary_beside(target);
+    const Descriptor folder(::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const fs::path temporary = target.parent_path() / claim_temporary_name(folder);
     if (!error) error = write_flushed(temporary, target, bytes);
     const bool proceeds = !error && (!is_still_wanted || is_still_wanted());
     if (proceeds) fs::rename(temporary, target, error);
@@ -174,7 +172,7 @@ bool replace_file(const fs::path& file, std::string_view bytes, const std::funct
         if (error) report_failure("cannot save", file, error);
         return false;
     }
-    flush_folder(target.parent_path());
+    ::fsync(folder.get());
     return true;
 }
 
