@@ -90,7 +90,10 @@ void InputReader::send_key(VirtualKey key, KeyAction action) {
 }
 
 void InputReader::text_entered(const QString& text) {
-    for (const char32_t character : text.toUcs4()) listener_.on_character(from_qt(QString::fromUcs4(&character, 1)));
+    for (const char32_t character : text.toUcs4()) {
+        const auto units = QChar::fromUcs4(character); // QString's would take U+FEFF for a byte-order mark, and drop it
+        listener_.on_character({units.begin(), units.end()});
+    }
 }
 
 void InputReader::wheel_turned(const QWheelEvent& event) {
