@@ -103,8 +103,9 @@ void ButtonElement::on_discarded() {
 
 void ButtonElement::on_visibility_changed(bool effective) {
     Element::on_visibility_changed(effective);
-    // The key's release will not reach a hidden button. A pointer's press is ended through the capture.
-    if (!effective && (holds_.key || holds_.code)) cancel_press();
+    // The key's release will not reach a hidden button, nor may one that code pressed while it was hidden come back
+    // pressed. A pointer's press is ended through the capture.
+    if (holds_.key || holds_.code) cancel_press();
 }
 
 void ButtonElement::on_enabled_changed(bool effective) {

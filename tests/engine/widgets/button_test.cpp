@@ -83,6 +83,13 @@ TEST_F(Button, ClicksWhenTheLastOfPointerKeyAndCodeLetsGo) {
     EXPECT_THAT(heard, ElementsAre("pressed", "released", "click 20,10"));
 }
 
+TEST_F(Button, PressedByCodeWhileHiddenItDoesNotComeBackPressed) {
+    button->set_visible(false);
+    button->press_by_key(true);
+    button->set_visible(true);
+    EXPECT_THAT(heard, ElementsAre("pressed", "cancelled"));
+}
+
 TEST_F(Button, AnInterruptedPressNeverClicks) {
     const std::function<void()> interruptions[] = {
         [&] { button->cancel_press(); },
