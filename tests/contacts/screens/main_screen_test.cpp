@@ -107,5 +107,12 @@ TEST_F(MainScreen, ASecondStartBringsItsCommand) {
     EXPECT_TRUE(has("Chen Mei"));
 }
 
+TEST_F(MainScreen, ANewContactsCardShowsTheNumberAsItWasStored) {
+    start(u"open:555\a123");
+    tap("Create new contact", "Mobile");
+    EXPECT_THAT(new_card(), HasSubstr(":555123\r\n"));
+    EXPECT_TRUE(has("555123"));
+}
+
 } // namespace
 } // namespace kivrel::test

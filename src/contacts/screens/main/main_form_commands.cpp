@@ -89,9 +89,11 @@ void MainForm::new_contact() {
 }
 
 void MainForm::create_and_edit(std::vector<ContactField> fields) {
-    ContactEntry entry;
-    entry.record.fields = std::move(fields);
-    if (Document::get_instance()->store().add_contact(entry.record)) card_.set_contact(entry, CardMode::Edit);
+    ContactManager& store = Document::get_instance()->store();
+    ContactRecord record{.fields = std::move(fields)};
+    if (!store.add_contact(record)) return;
+    // No hint will correct the card, so it starts from what was stored rather than from what was asked for.
+    card_.set_contact({.record = store.read_contact(record.oid).value_or(record)}, CardMode::Edit);
 }
 
 void MainForm::close_screens_above() {
