@@ -39,6 +39,10 @@ void Dialog::fill(std::size_t field, std::u16string_view text) {
     edit.insert(to_qt(text));
 }
 
+bool Dialog::asks_for_file() const {
+    return dialog_.inherits("QFileDialog");
+}
+
 void Dialog::choose_file(const std::filesystem::path& file) {
     dialog_.findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(file));
     accept();

@@ -26,6 +26,8 @@ public:
     /// Types over the text of one of those fields.
     void fill(std::size_t field, std::u16string_view text);
 
+    bool asks_for_file() const;
+
     /// For a file dialog: picks the file and accepts.
     void choose_file(const std::filesystem::path& file);
 
