@@ -1,7 +1,5 @@
 #include "contacts/screens/lists/contact_selector_container.h"
 
-#include <algorithm>
-
 #include "contacts/model/document.h"
 #include "contacts/screens/lists/contacts_list_element.h"
 #include "engine/scene/binding.h"
@@ -75,9 +73,7 @@ void ContactSelectorContainer::restart_list() {
 
 void ContactSelectorContainer::scroll_to_letter(std::u16string_view letter) {
     const Sorting sorting = Document::get_instance()->sorting();
-    const auto first = std::ranges::find_if(
-        listed(), [&](const ContactEntry* entry) { return initial_letter(*entry, sorting) == letter; });
-    if (first != listed().end()) list_->scroll_to(first - listed().begin());
+    if (const auto first = find_initial_letter(listed(), sorting, letter)) list_->scroll_to(*first);
 }
 
 } // namespace kivrel::contacts

@@ -57,6 +57,15 @@ std::u16string_view first_character(const ContactEntry& entry, Sorting sorting) 
     return whole_prefix(leading_key(entry, sorting), 1);
 }
 
+/// Skips the entries that start with the same character as the first.
+EntryList::const_iterator next_run(EntryList::const_iterator run, EntryList::const_iterator end, Sorting sorting) {
+    const auto initial = first_character(**run, sorting);
+    return std::partition_point(run + 1, end, [&](const ContactEntry* entry) {
+        const std::u16string& key = leading_key(*entry, sorting);
+        return initial.empty() ? key.empty() : key.starts_with(initial);
+    });
+}
+
 } // namespace
 
 void fill_contact_row(const ContactEntry& entry, RichTextElement& big, RichTextElement& small,
@@ -93,15 +102,17 @@ std::u16string initial_letter(const ContactEntry& entry, Sorting sorting) {
 
 std::vector<std::u16string> initial_letters(const EntryList& sorted, Sorting sorting) {
     std::vector<std::u16string> letters;
-    for (auto run = sorted.begin(); run != sorted.end();) {
+    for (auto run = sorted.begin(); run != sorted.end(); run = next_run(run, sorted.end(), sorting)) {
         AlphabetRuler::append_letter(letters, initial_letter(**run, sorting));
-        const auto initial = first_character(**run, sorting);
-        run = std::partition_point(run + 1, sorted.end(), [&](const ContactEntry* entry) {
-            const std::u16string& key = leading_key(*entry, sorting);
-            return initial.empty() ? key.empty() : key.starts_with(initial);
-        });
     }
     return letters;
+}
+
+std::optional<int> find_initial_letter(const EntryList& sorted, Sorting sorting, std::u16string_view letter) {
+    for (auto run = sorted.begin(); run != sorted.end(); run = next_run(run, sorted.end(), sorting)) {
+        if (initial_letter(**run, sorting) == letter) return run - sorted.begin();
+    }
+    return std::nullopt;
 }
 
 } // namespace kivrel::contacts

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,5 +32,8 @@ std::u16string initial_letter(const ContactEntry& entry, Sorting sorting);
 
 /// The initial letters of a list in that order, each once. It takes a binary search for each letter, not a walk.
 std::vector<std::u16string> initial_letters(const EntryList& sorted, Sorting sorting);
+
+/// The index of the first contact with that letter, found the same way.
+std::optional<int> find_initial_letter(const EntryList& sorted, Sorting sorting, std::u16string_view letter);
 
 } // namespace kivrel::contacts
