@@ -9,14 +9,9 @@
 #include <QWindow>
 
 #include "platform/ui/dialog_parent.h"
+#include "platform/ui/frame_painter.h"
 
 namespace kivrel::platform {
-namespace {
-
-/// Qt shares anything much taller among a thread per core, and waking them costs more than they save.
-constexpr int kRowsPerStrip = 64;
-
-} // namespace
 
 ScreenWidget::ScreenWidget(MessageQueue& queue, WindowListener& listener, InputListener& input)
     : queue_(queue), listener_(listener), input_(input) {
@@ -114,16 +109,10 @@ void ScreenWidget::follow_visibility() {
 }
 
 void ScreenWidget::paintEvent(QPaintEvent* event) {
-    const QImage image(reinterpret_cast<const uchar*>(frame_.pixels), frame_.width, frame_.height, frame_.pitch,
-                       QImage::Format_RGB16);
-    const qreal ratio = devicePixelRatio();
-    const QRect area(QPoint(), image.size() / ratio);
+    const QRect area(QPoint(), QSize(frame_.width, frame_.height) / devicePixelRatio());
     QPainter painter(this);
     for (const QRect& bare : event->region() - area) painter.fillRect(bare, Qt::black);
-    for (int top = 0; top < image.height(); top += kRowsPerStrip) {
-        const QRectF strip = QRect(0, top, image.width(), kRowsPerStrip) & image.rect();
-        painter.drawImage(QRectF(strip.topLeft() / ratio, strip.size() / ratio), image, strip);
-    }
+    paint_frame(painter, frame_, event->rect());
 }
 
 } // namespace kivrel::platform
