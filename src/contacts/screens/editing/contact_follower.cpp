@@ -7,7 +7,8 @@
 namespace kivrel::contacts {
 
 void ContactFollower::on_document_refresh(const DocumentHint& hint) {
-    get_log() << log_name_ << "::on_document_refresh()\n";
+    // Reading the log's switch anew for each screen and hint would be most of the cost of a large sync.
+    if (is_log_enabled()) get_log() << log_name_ << "::on_document_refresh()\n";
     if (hint.oid != followed_contact()) return;
     if (hint.change == DocumentChange::ContactChange) follow_change(hint.oid);
     if (hint.change == DocumentChange::ContactRemove) on_contact_remove();

@@ -28,7 +28,7 @@ const RecentCall& RecentsContainer::chosen_call() const {
 }
 
 void RecentsContainer::on_document_refresh(const DocumentHint& hint) {
-    get_log() << "RecentsContainer::on_document_refresh()\n";
+    if (is_log_enabled()) get_log() << "RecentsContainer::on_document_refresh()\n";
     if (hint.change == DocumentChange::RecentAdd) {
         get_log() << "RecentsContainer::on_document_refresh() - hint.is_recent_add\n";
         add_call(recents()[hint.index]);
