@@ -27,7 +27,7 @@ struct Start : Scenario {
     void expect_failure(const std::string& notice) {
         testing::internal::CaptureStderr();
         launch();
-        driver.run_until([&] { return !driver.dialogs_seen().empty(); });
+        driver.run_until([&] { return !driver.dialogs_seen().empty() && !Application::instance()->top_screen(); });
         EXPECT_EQ(program->run(), 1);
         EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(notice));
         ASSERT_EQ(driver.dialogs_seen().size(), 1);
