@@ -136,10 +136,10 @@ void key_to_frame(benchmark::State& state) {
     constexpr std::string_view kStrokes = "237<<<465<<<526<<<668<<<767<<<826<<<945<<<";
     while (state.KeepRunningBatch(kStrokes.size())) {
         for (const char stroke : kStrokes) {
-            const std::size_t listed = Document::instance()->filtered().size();
+            const std::size_t listed = Document::get_instance()->filtered().size();
             stroke == '<' ? phone.driver.key(KeyCode::Backspace) : phone.click(keys[stroke]);
             phone.driver.frame();
-            if (Document::instance()->filtered().size() == listed) return state.SkipWithError("a key did nothing");
+            if (Document::get_instance()->filtered().size() == listed) return state.SkipWithError("a key did nothing");
         }
     }
 }
@@ -152,7 +152,7 @@ void recents_build(benchmark::State& state) {
     phone.driver.settle();
     const ListElement& list = phone.list("RecentsList");
     for (auto _ : state) {
-        Document::instance()->listeners().notify_listeners({DocumentChange::LoadDone});
+        Document::get_instance()->listeners().notify_listeners({DocumentChange::LoadDone});
         phone.update_and_render();
     }
     state.counters["rows"] = list.item_count();
@@ -164,7 +164,7 @@ void sorting_to_frame(benchmark::State& state) {
     RunningPhone phone(state.range(0));
     while (state.KeepRunningBatch(kSortings.size())) {
         for (const Sorting sorting : kSortings) {
-            Document::instance()->set_sorting(sorting);
+            Document::get_instance()->set_sorting(sorting);
             phone.driver.frame();
         }
     }
@@ -201,7 +201,7 @@ std::string camera_photo() {
 void photo_card_to_frame(benchmark::State& state) {
     RunningPhone phone(1);
     const std::string photo = camera_photo();
-    platform::AddressBook().set_picture(Document::instance()->sorted().front()->record.oid, photo);
+    platform::AddressBook().set_picture(Document::get_instance()->sorted().front()->record.oid, photo);
     phone.start();
     const Point row = phone.find("big").centre;
     for (auto _ : state) {
