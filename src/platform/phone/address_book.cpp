@@ -1,5 +1,7 @@
 #include "platform/phone/address_book.h"
 
+#include <algorithm>
+#include <chrono>
 #include <mutex>
 #include <thread>
 
@@ -13,6 +15,12 @@
 #include "platform/system/settings.h"
 
 namespace kivrel::platform {
+namespace {
+
+/// Saving the ids waits for the disk, which a sync keeps busy, so it is left until the cards stop coming.
+constexpr std::chrono::milliseconds kPauseBeforeSaving{250};
+
+} // namespace
 
 class AddressBook::Impl {
 public:
@@ -84,7 +92,12 @@ private:
         std::optional<Catalog::TimePoint> deadline = std::chrono::steady_clock::now();
         while (const std::optional<FolderChanges> changes = watcher.wait(deadline)) {
             deadline = take_in(*changes);
-            save_ids();
+            if (changes->empty()) {
+                save_ids();
+            } else {
+                const Catalog::TimePoint pause = std::chrono::steady_clock::now() + kPauseBeforeSaving;
+                deadline = std::min(deadline.value_or(pause), pause);
+            }
         }
     }
 
