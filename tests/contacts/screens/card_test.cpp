@@ -216,7 +216,7 @@ TEST_F(Card, DoesNotOpenOnAContactThatCouldNotBeCreated) {
     write_file(home.contacts(), "a file in the folder's place");
     start();
     tap("Menu", "New contact");
-    EXPECT_TRUE(has("No contacts"));
+    EXPECT_TRUE(has("No contacts found"));
 }
 
 TEST_F(Card, AStarIsSwitchedBothWaysAndSurvivesARestart) {

@@ -78,7 +78,7 @@ TEST_F(MainScreen, TheDevelopersCommandsComeWithTheLog) {
     driver.tap(find("Menu"));
     driver.settle();
     driver.tap(find("Delete ALL contacts"));
-    EXPECT_TRUE(driver.run_until([&] { return has("No contacts"); }));
+    EXPECT_TRUE(driver.run_until([&] { return has("No contacts found"); }));
     EXPECT_TRUE(std::filesystem::is_empty(home.contacts()));
 }
 
