@@ -22,8 +22,9 @@ std::u16string without_carriage_returns(std::u16string text) {
 
 platform::TextBox::Look look_of(const EditState& state) {
     const auto rgb = [](Color color) { return platform::TextBox::Rgb{color.r, color.g, color.b}; };
-    return {
-        .font = to_font_spec(state.font.descriptor()), .text = rgb(state.color), .background = rgb(state.background)};
+    return {.font = to_font_request(state.font.descriptor()),
+            .text = rgb(state.color),
+            .background = rgb(state.background)};
 }
 
 } // namespace

@@ -16,13 +16,13 @@ const platform::TextFont* system_font() {
     static std::mutex mutex;
     static std::unique_ptr<platform::TextFont> font;
     const std::scoped_lock lock(mutex);
-    if (!font) font = platform::TextFont::create(to_font_spec({}));
+    if (!font) font = platform::TextFont::create(to_font_request({}));
     return font.get();
 }
 
 } // namespace
 
-platform::FontSpec to_font_spec(const FontDescriptor& descriptor) {
+platform::FontRequest to_font_request(const FontDescriptor& descriptor) {
     return {descriptor.face.substr(0, kMaxFaceLength), std::max(descriptor.pixel_size(), 1), descriptor.bold,
             descriptor.italic, descriptor.underline};
 }
@@ -30,7 +30,7 @@ platform::FontSpec to_font_spec(const FontDescriptor& descriptor) {
 FontRep::FontRep(FontDescriptor descriptor) : descriptor_(std::move(descriptor)) {
     if (descriptor_.size == 0) return;
     const Stopwatch stopwatch;
-    font_ = platform::TextFont::create(to_font_spec(descriptor_));
+    font_ = platform::TextFont::create(to_font_request(descriptor_));
     OutputStream& log = get_log();
     if (!font_) log << "ERROR: FontRep::FontRep() Failed to create font\n";
     log << "Creating font: {" << descriptor_.face << "} elapsed=" << stopwatch.elapsed() << "\n";

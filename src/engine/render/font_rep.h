@@ -11,7 +11,7 @@
 namespace kivrel {
 
 /// What the platform is asked for when a font is made from `descriptor`.
-platform::FontSpec to_font_spec(const FontDescriptor& descriptor);
+platform::FontRequest to_font_request(const FontDescriptor& descriptor);
 
 /// A created font, which `Font` handles share.
 class FontRep {

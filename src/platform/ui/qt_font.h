@@ -5,15 +5,15 @@
 #include <QFont>
 
 #include "platform/system/qt_text.h"
-#include "platform/ui/font_spec.h"
+#include "platform/ui/font_request.h"
 
 namespace kivrel::platform {
 
 /// Grey anti-aliasing, and hinting that sharpens horizontal strokes but leaves widths and kerning as designed.
-inline QFont to_qt(const FontSpec& spec) {
-    QFont font(QStringList{to_qt(spec.face)}, -1, spec.bold ? QFont::Bold : QFont::Normal, spec.italic);
-    font.setPixelSize(spec.pixel_size);
-    font.setUnderline(spec.underline);
+inline QFont to_qt(const FontRequest& request) {
+    QFont font(QStringList{to_qt(request.face)}, -1, request.bold ? QFont::Bold : QFont::Normal, request.italic);
+    font.setPixelSize(request.pixel_size);
+    font.setUnderline(request.underline);
     font.setHintingPreference(QFont::PreferVerticalHinting);
     font.setStyleStrategy(QFont::NoSubpixelAntialias);
     return font;

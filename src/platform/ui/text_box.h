@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ui/font_spec.h"
+#include "platform/ui/font_request.h"
 #include "platform/ui/window.h"
 
 namespace kivrel::platform {
@@ -25,7 +25,7 @@ public:
     };
 
     struct Look {
-        FontSpec font;
+        FontRequest font;
         Rgb text;
         Rgb background;
     };

@@ -31,9 +31,9 @@ struct TextHash {
     std::size_t operator()(std::u16string_view text) const { return std::hash<std::u16string_view>()(text); }
 };
 
-FontMetrics metrics_of(const FontSpec& spec) {
+FontMetrics metrics_of(const FontRequest& request) {
     const std::scoped_lock lock(text_mutex);
-    const QFontMetricsF metrics(to_qt(spec));
+    const QFontMetricsF metrics(to_qt(request));
     return {qRound(metrics.ascent()), qRound(metrics.descent())};
 }
 
@@ -66,12 +66,12 @@ struct TextFont::Cache {
     }
 };
 
-std::unique_ptr<TextFont> TextFont::create(FontSpec spec) {
-    return qGuiApp != nullptr ? std::make_unique<TextFont>(std::move(spec)) : nullptr;
+std::unique_ptr<TextFont> TextFont::create(FontRequest request) {
+    return qGuiApp != nullptr ? std::make_unique<TextFont>(std::move(request)) : nullptr;
 }
 
-TextFont::TextFont(FontSpec spec)
-    : spec_(std::move(spec)), metrics_(metrics_of(spec_)), cache_(std::make_unique<Cache>()) {}
+TextFont::TextFont(FontRequest request)
+    : request_(std::move(request)), metrics_(metrics_of(request_)), cache_(std::make_unique<Cache>()) {}
 
 TextFont::~TextFont() = default;
 
@@ -92,7 +92,7 @@ std::shared_ptr<const ShapedLine> TextFont::shape(std::u16string_view text) cons
     const std::scoped_lock lock(text_mutex);
     if (const auto found = cache_->lines.find(text); found != cache_->lines.end()) return found->second;
     cache_->make_room();
-    auto line = std::make_shared<const ShapedLine>(shape_line(spec_, metrics_.ascent, text, cache_->glyphs));
+    auto line = std::make_shared<const ShapedLine>(shape_line(request_, metrics_.ascent, text, cache_->glyphs));
     cache_->line_bytes += bytes_of(*line);
     cache_->lines.emplace(text, line);
     return line;

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ui/font_spec.h"
+#include "platform/ui/font_request.h"
 #include "platform/ui/shaped_line.h"
 
 namespace kivrel::platform {
@@ -25,9 +25,9 @@ public:
     static constexpr std::size_t kMaxShapedUnits = 1024;
 
     /// Null while there is no `Gui`. The font may be used only for as long as that lasts.
-    static std::unique_ptr<TextFont> create(FontSpec spec);
+    static std::unique_ptr<TextFont> create(FontRequest request);
 
-    explicit TextFont(FontSpec spec);
+    explicit TextFont(FontRequest request);
     ~TextFont();
 
     const FontMetrics& metrics() const { return metrics_; }
@@ -45,7 +45,7 @@ public:
 private:
     struct Cache;
 
-    FontSpec spec_;
+    FontRequest request_;
     FontMetrics metrics_;
     std::unique_ptr<Cache> cache_;
 };

@@ -74,17 +74,17 @@ PlacedGlyph underline(const QFont& font, int ascent, int width) {
 
 } // namespace
 
-ShapedLine shape_line(const FontSpec& spec, int ascent, std::u16string_view text, GlyphCache& glyphs) {
+ShapedLine shape_line(const FontRequest& request, int ascent, std::u16string_view text, GlyphCache& glyphs) {
     ShapedLine shaped;
     if (text.empty()) return shaped;
-    QTextLayout layout(on_one_line(text), to_qt(spec));
+    QTextLayout layout(on_one_line(text), to_qt(request));
     const QTextLine line = lay_out(layout);
     shaped.width = std::max(static_cast<int>(std::ceil(line.horizontalAdvance())), 0);
     const QList<QGlyphRun> runs = line.glyphRuns();
     shaped.extents = extents_of(layout, line, runs, shaped.width);
     shaped.glyphs.reserve(text.size());
     for (const QGlyphRun& run : runs) glyphs.place(run, {0, ascent - line.ascent()}, shaped.glyphs);
-    if (spec.underline) shaped.glyphs.push_back(underline(layout.font(), ascent, shaped.width));
+    if (request.underline) shaped.glyphs.push_back(underline(layout.font(), ascent, shaped.width));
     return shaped;
 }
 

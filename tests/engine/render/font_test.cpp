@@ -31,7 +31,7 @@ TEST(FontDescriptor, TurnsPointsIntoPixels) {
     for (const auto& [size, scale, pixels] : cases) {
         EXPECT_EQ((FontDescriptor{.size = size, .scale = scale}.pixel_size()), pixels) << size;
     }
-    EXPECT_EQ(to_font_spec({.face = std::u16string(40, u'x')}).face.size(), 31);
+    EXPECT_EQ(to_font_request({.face = std::u16string(40, u'x')}).face.size(), 31);
 }
 
 class FontTest : public testing::Test {

@@ -21,9 +21,9 @@ int ink_of(const ShapedLine& line) {
 
 class TextFontTest : public testing::Test {
 protected:
-    static TextFont make(FontSpec spec) {
+    static TextFont make(FontRequest request) {
         test::start_gui();
-        return TextFont(std::move(spec));
+        return TextFont(std::move(request));
     }
 
     const TextFont font_ = make({u"Inter", 26});
