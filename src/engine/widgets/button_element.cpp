@@ -55,6 +55,8 @@ void ButtonElement::on_pointer_move(const PointerEvent& event) {
 
 bool ButtonElement::on_key(const KeyEvent& event) {
     if (std::ranges::find(keys_, event.key) == keys_.end()) return false;
+    // Another button, bound to the same key, may have taken the press before this one appeared.
+    if (!event.down && !holds_.key) return false;
     // A key that repeats may have gone down on another screen, and done its work there.
     if (event.first) hold_at_centre(holds_.key, event.down);
     return true;

@@ -118,7 +118,7 @@ TEST_F(Button, AKeyReleasedOnAnotherScreenDoesNotLeaveItStuck) {
 
 TEST_F(Button, AKeyThatWentDownOnAnotherScreenDoesNotPressItByRepeating) {
     EXPECT_TRUE(root.on_key({.key = KeyCode::Enter, .down = true, .first = false}));
-    enter(false);
+    EXPECT_FALSE(enter(false)); // it may be due to another button
     EXPECT_THAT(heard, ElementsAre());
 }
 
