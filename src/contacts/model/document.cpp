@@ -58,6 +58,12 @@ void Document::remove_favorite(int oid) {
     if (ContactEntry* entry = find_mutable_entry(oid)) favorites_.remove(*entry);
 }
 
+const ContactEntry* Document::create_contact(ContactRecord record) {
+    if (!store_.add_contact(record)) return nullptr;
+    on_contact_added(store_.read_contact(record.oid).value_or(record));
+    return find_entry(record.oid);
+}
+
 void Document::bind_contacts() {
     std::set<std::u16string> numbers;
     for (const RecentCall& call : recents()) numbers.insert(call.entry.number);
@@ -71,7 +77,7 @@ void Document::bind_contacts() {
 }
 
 void Document::on_contact_added(ContactRecord record) {
-    // A contact made during the load has been read by it as well.
+    // A contact made during the load has been read by it as well, and `create_contact` does not wait for the notice.
     if (ContactEntry* held = find_mutable_entry(record.oid)) {
         change_entry(*held, std::move(record));
         return;

@@ -58,6 +58,9 @@ public:
     /// Takes in the calls made since the last time.
     void update_log() { call_log_.run(); }
 
+    /// Stores a new contact and lists it as stored, ahead of the notice, so that whoever opens it hears of all that
+    /// happens to it. Null when it cannot be stored.
+    const ContactEntry* create_contact(ContactRecord record);
     void delete_contact(int oid) { store_.delete_contact(oid); }
 
     /// The developer's command that gives the first contacts the numbers of the recent calls as their mobiles.

@@ -114,5 +114,13 @@ TEST_F(MainScreen, ANewContactsCardShowsTheNumberAsItWasStored) {
     EXPECT_TRUE(has("555123"));
 }
 
+TEST_F(MainScreen, ANewContactsCardClosesWhenItsFileGoesBeforeAnyNoticeHasCome) {
+    start();
+    tap("Menu");
+    driver.tap(find("New contact"));
+    std::filesystem::remove_all(home.contacts());
+    EXPECT_TRUE(comes("No contacts"));
+}
+
 } // namespace
 } // namespace kivrel::test

@@ -89,11 +89,8 @@ void MainForm::new_contact() {
 }
 
 void MainForm::create_and_edit(std::vector<ContactField> fields) {
-    ContactManager& store = Document::get_instance()->store();
-    ContactRecord record{.fields = std::move(fields)};
-    if (!store.add_contact(record)) return;
-    // No hint will correct the card, so it starts from what was stored rather than from what was asked for.
-    card_.set_contact({.record = store.read_contact(record.oid).value_or(record)}, CardMode::Edit);
+    const ContactEntry* entry = Document::get_instance()->create_contact({.fields = std::move(fields)});
+    if (entry) card_.set_contact(*entry, CardMode::Edit);
 }
 
 void MainForm::close_screens_above() {
