@@ -131,6 +131,7 @@ void Monkey::switch_log() {
     const bool on = dice_.one_in(8);
     note(on ? "switches the log on" : "switches the log off");
     reg_set_dword(uR"(HKEY_CURRENT_USER\Software\Brenmar)", u"Log", on ? 1 : 0);
+    Application::instance()->request_redraw(); // the frame time would rightly stay in view until the next drawing
 }
 
 void Monkey::restart() {
