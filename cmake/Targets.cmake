@@ -27,5 +27,6 @@ function(quillbook_tests folder)
     endif()
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE support GTest::gmock_main ${ARGN})
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 300)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                         PROPERTIES TIMEOUT 300 LABELS ${folder})
 endfunction()

@@ -13,6 +13,12 @@ extern "C" [[gnu::visibility("default")]] const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
 
+/// Of Qt the thread sanitizer sees the allocations and copies but not the locks, so what Qt does on threads of its own
+/// (large fills, the file dialog's listing) looks like a race. Our code that Qt calls is still checked.
+extern "C" [[gnu::visibility("default")]] const char* __tsan_default_suppressions() {
+    return "called_from_lib:libQt6Core.so\ncalled_from_lib:libQt6Gui.so\ncalled_from_lib:libQt6Widgets.so\n";
+}
+
 namespace kivrel::test {
 
 void start_gui() {
