@@ -48,6 +48,14 @@ TEST_F(InputTest, AHeldKeyRepeatsButASoftKeyDoesNot) {
                 ElementsAre("Down down", "Down repeat", "Down up", "SOFT_LEFT down", "SOFT_LEFT up"));
 }
 
+// On a French keyboard, Shift turns the key "&" into "1".
+TEST_F(InputTest, AKeyGoesUpAsItWentDownThoughShiftHasChangedItsMeaning) {
+    constexpr quint32 kScanCode = 10;
+    send(QKeyEvent(QEvent::KeyPress, Qt::Key_1, Qt::ShiftModifier, kScanCode, 0, 0));
+    send(QKeyEvent(QEvent::KeyRelease, Qt::Key_Ampersand, Qt::NoModifier, kScanCode, 0, 0));
+    EXPECT_THAT(red_.take_events(), ElementsAre("1 down", "1 up"));
+}
+
 TEST_F(InputTest, CharactersArriveWholeAndOneAtATime) {
     driver_.type(u"a");
     EXPECT_THAT(red_.take_events(), ElementsAre("A down", "'a'", "A up"));
@@ -75,7 +83,7 @@ TEST_F(InputTest, TheListenerMayTakeKeysButNotSoftKeysOrTextAndNotBeforeTheHandO
     driver_.key(KeyCode::SoftRight);
     EXPECT_THAT(red_.take_events(), ElementsAre("Up down", "Up up", "'a'", "SOFT_RIGHT down", "SOFT_RIGHT up"));
 
-    send(QKeyEvent(QEvent::KeyPress, Qt::Key_Help, Qt::NoModifier));
+    for (const bool repeat : {false, true}) send(QKeyEvent(QEvent::KeyPress, Qt::Key_Help, Qt::NoModifier, {}, repeat));
     EXPECT_THAT(witness_.take_events(), ElementsAre("help"));
 }
 

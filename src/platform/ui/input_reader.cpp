@@ -67,26 +67,36 @@ bool types_text(const QKeyEvent& event) {
     return !is_shortcut && event.text() != QChar(kDeleteCharacter);
 }
 
+/// A key's meaning changes when Shift comes or goes while it is held; its scan code, where there is one, does not.
+std::uint32_t physical_key(const QKeyEvent& event) {
+    return event.nativeScanCode() != 0 ? event.nativeScanCode() : static_cast<std::uint32_t>(event.key());
+}
+
 } // namespace
 
 void InputReader::key_pressed(const QKeyEvent& event) {
-    const VirtualKey key = virtual_key(event.key());
+    const auto held = keys_down_.find(physical_key(event));
     if (!event.isAutoRepeat()) {
-        keys_down_.insert(key);
+        const VirtualKey key = virtual_key(event.key());
+        keys_down_[physical_key(event)] = key;
         send_key(key, KeyAction::Down);
-    } else if (keys_down_.contains(key) && !is_soft_key(key)) {
-        send_key(key, KeyAction::Repeat);
+    } else if (held != keys_down_.end() && !is_soft_key(held->second)) {
+        send_key(held->second, KeyAction::Repeat);
     }
     if (types_text(event)) text_entered(event.text());
 }
 
 void InputReader::key_released(const QKeyEvent& event) {
-    const VirtualKey key = virtual_key(event.key());
-    if (!event.isAutoRepeat() && keys_down_.erase(key) > 0) send_key(key, KeyAction::Up);
+    if (event.isAutoRepeat()) return;
+    if (const auto held = keys_down_.extract(physical_key(event))) send_key(held.mapped(), KeyAction::Up);
 }
 
 void InputReader::send_key(VirtualKey key, KeyAction action) {
-    is_soft_key(key) ? listener_.on_soft_key(key, action) : listener_.on_key(key, action);
+    if (is_soft_key(key)) {
+        listener_.on_soft_key(key, action);
+    } else {
+        listener_.on_key(key, action);
+    }
 }
 
 void InputReader::text_entered(const QString& text) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <set>
+#include <map>
 
 #include "platform/ui/input_listener.h"
 
@@ -30,8 +30,8 @@ private:
     void send_key(VirtualKey key, KeyAction action);
 
     InputListener& listener_;
-    std::set<VirtualKey> keys_down_;
-    int wheel_angle_ = 0; ///< What has not made a whole notch yet.
+    std::map<std::uint32_t, VirtualKey> keys_down_; ///< What each physical key meant when it went down.
+    int wheel_angle_ = 0;                           ///< What has not made a whole notch yet.
     bool pen_down_ = false;
     std::uint32_t pen_time_ = 0;
 };

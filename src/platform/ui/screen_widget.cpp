@@ -77,9 +77,12 @@ bool ScreenWidget::eventFilter(QObject* /*window*/, QEvent* event) {
 
 void ScreenWidget::read_input(QEvent& event) {
     switch (event.type()) {
-    case QEvent::KeyPress:
-        if (static_cast<QKeyEvent&>(event).key() == Qt::Key_Help) return listener_.on_help();
-        return input_.key_pressed(static_cast<QKeyEvent&>(event));
+    case QEvent::KeyPress: {
+        const auto& press = static_cast<QKeyEvent&>(event);
+        if (press.key() != Qt::Key_Help) return input_.key_pressed(press);
+        if (!press.isAutoRepeat()) listener_.on_help();
+        return;
+    }
     case QEvent::KeyRelease: return input_.key_released(static_cast<QKeyEvent&>(event));
     case QEvent::InputMethod: return input_.text_entered(static_cast<QInputMethodEvent&>(event).commitString());
     case QEvent::Wheel: return input_.wheel_turned(static_cast<QWheelEvent&>(event));
