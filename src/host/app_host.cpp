@@ -20,6 +20,15 @@ struct StartUp {
 
 StartUp start_up;
 
+bool tell_running_copy(std::u16string_view class_name, std::u16string_view command_line) {
+    const platform::Descriptor copy = platform::find_running_copy(class_name);
+    if (!copy) return false;
+    get_log() << "Application::EnumProc window found hwnd=" << copy.get() << " 1\n";
+    if (!platform::send_to_running_copy(copy, command_line.empty() ? kEmptyCommandLine : command_line)) return false;
+    get_log() << "Application::EnumProc window found 2\n";
+    return true;
+}
+
 } // namespace
 
 bool AppHost::show_running_instance_open_bracket(std::u16string_view command_line, std::u16string_view program_name) {
@@ -32,10 +41,7 @@ bool AppHost::show_running_instance_open_bracket(std::u16string_view command_lin
         get_log() << "Application::show_running_instance_open_bracket mutex==0\n";
         return false;
     }
-    if (platform::send_to_running_copy(class_name, command_line.empty() ? kEmptyCommandLine : command_line)) {
-        get_log() << "Application::EnumProc window found 2\n";
-        return true;
-    }
+    if (tell_running_copy(class_name, command_line)) return true;
     start_up = {std::move(lock), platform::listen_as_running_copy(class_name)};
     return false;
 }

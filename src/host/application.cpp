@@ -22,6 +22,7 @@ Application::~Application() {
 void Application::push_screen(Element& screen, Layer layer, Animate animate) {
     const DispatchScope scope;
     screens_.push(screen, layer, animate);
+    conceal_text_box_in_transition();
     report(screen, &ApplicationListener::on_screen_pushed);
 }
 
@@ -46,14 +47,19 @@ Point Application::client_size() const {
 
 void Application::set_edit_focus(Editable* editable) {
     game_base_.text_box().set_owner(editable);
+    conceal_text_box_in_transition();
     request_redraw();
+}
+
+/// The box cannot slide in with its screen, so it waits for the screen to arrive.
+void Application::conceal_text_box_in_transition() {
+    game_base_.text_box().set_concealed(screens_.in_transition());
 }
 
 void Application::update(double dt) {
     const DispatchScope scope;
     screens_.update(dt);
-    // The box cannot slide in with its screen, so it waits for the screen to arrive.
-    game_base_.text_box().set_concealed(screens_.in_transition());
+    conceal_text_box_in_transition();
 }
 
 bool Application::needs_redraw(LastFrame last_frame) const {

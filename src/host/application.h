@@ -77,7 +77,7 @@ public:
     /// @{
     void minimize() { game_base_.window().minimize(); }
 
-    /// Does nothing while a dialog is up.
+    /// Under a dialog it does nothing; a message box comes to the front in place of the window.
     void bring_to_front() { game_base_.window().bring_to_front(); }
 
     /// Shows a box with an OK button and waits until it is dismissed. Any thread.
@@ -102,6 +102,7 @@ public:
 
 private:
     void report(Element& screen, void (ApplicationListener::*event)(Element&));
+    void conceal_text_box_in_transition();
 
     StandardKinds kinds_;
     HandOverGate gate_;

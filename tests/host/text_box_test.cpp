@@ -45,8 +45,9 @@ TEST_F(TextBoxTest, TheBoxAndItsFieldKeepTheSameText) {
 
 TEST_F(TextBoxTest, OnlySoftKeysEscapeAndEnterGoOnToTheScreen) {
     line().take_focus();
-    for (const KeyCode key : {KeyCode::A, KeyCode::Up, KeyCode::Tab, KeyCode::Backspace, KeyCode::Shift})
+    for (const KeyCode key : {KeyCode::A, KeyCode::Up, KeyCode::Tab, KeyCode::Backspace, KeyCode::Shift}) {
         driver_.key(key);
+    }
     driver_.tap(line());
     EXPECT_THAT(form_.take_events(), IsEmpty());
 
@@ -84,6 +85,7 @@ TEST_F(TextBoxTest, TheBoxWaitsOutOfSightForItsScreenToSlideIn) {
     app_.pop_screen(form_, Animate::No);
     app_.push_screen(form_, Layer::FullScreen, Animate::Yes);
     line().take_focus();
+    EXPECT_EQ(pixel_at({200, 30}), kGreen) << "the window may be painted before the next frame";
     driver_.run_for(50ms);
     driver_.type(u"a");
     EXPECT_EQ(pixel_at({200, 30}), kRed);

@@ -2,6 +2,9 @@
 #include <csignal>
 #include <thread>
 
+#include <QApplication>
+#include <QWidget>
+
 #include "host_test.h"
 #include "support/gui.h"
 #include "support/surfaces.h"
@@ -94,6 +97,16 @@ TEST_F(WindowTest, ASignalEndsTheProgramEvenUnderADialog) {
     });
     app_.show_message(u"Hello");
     EXPECT_FALSE(driver_.frame());
+}
+
+TEST_F(WindowTest, AMessageBoxComesToTheFrontInPlaceOfTheWindow) {
+    driver_.on_next_dialog([&](Dialog&) {
+        QWidget& box = *QApplication::activeModalWidget();
+        box.showMinimized();
+        app_.bring_to_front();
+        EXPECT_FALSE(box.isMinimized());
+    });
+    app_.show_message(u"No skins");
 }
 
 TEST_F(WindowTest, AnotherThreadWaitsForItsMessageBox) {

@@ -54,16 +54,20 @@ bool was_taken_or_is_waiting(const Descriptor& connection) {
 
 } // namespace
 
-bool send_to_running_copy(std::u16string_view name, std::u16string_view text) {
-    const Descriptor connection(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+Descriptor find_running_copy(std::u16string_view name) {
+    Descriptor connection(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
     for (const int timeout : {SO_SNDTIMEO, SO_RCVTIMEO}) {
         setsockopt(connection.get(), SOL_SOCKET, timeout, &kPatience, sizeof kPatience);
     }
     if (connect(connection.get(), SocketAddress(socket_path(name)).get(), sizeof(sockaddr_un)) != 0) {
         if (errno == EAGAIN) fail("the running copy does not answer");
-        return false;
+        return {};
     }
     if (!is_same_user(connection)) fail("another user is running the program in " + settings().home.string());
+    return connection;
+}
+
+bool send_to_running_copy(const Descriptor& connection, std::u16string_view text) {
     if (text.size() * sizeof(char16_t) > TextHeader::kMaxByteCount) fail("the command line is too long");
     return send_text(connection, text) && was_taken_or_is_waiting(connection);
 }

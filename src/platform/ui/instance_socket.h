@@ -19,9 +19,12 @@ struct TextHeader {
     std::uint32_t byte_count = 0;
 };
 
-/// False when no copy runs, or when it ended without taking the text. A copy that does not answer is not waited for
-/// long: the text stays in its socket.
-bool send_to_running_copy(std::u16string_view name, std::u16string_view text);
+/// A connection to the running copy; none when no copy runs.
+Descriptor find_running_copy(std::u16string_view name);
+
+/// False when the copy ended without taking the text. One that does not answer is not waited for long: the text stays
+/// in its socket.
+bool send_to_running_copy(const Descriptor& connection, std::u16string_view text);
 
 /// Makes this process the running copy, in place of any that has ended. Texts wait in the socket until an
 /// `InstanceServer` reads them. On failure, says why on standard error and returns none.

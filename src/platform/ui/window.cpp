@@ -88,10 +88,12 @@ void Window::minimize() {
 }
 
 void Window::bring_to_front() {
-    if (QApplication::activeModalWidget() != nullptr) return;
-    widget_->setWindowState(widget_->windowState() & ~Qt::WindowMinimized);
-    widget_->raise();
-    widget_->activateWindow();
+    QWidget* dialog = QApplication::activeModalWidget();
+    QWidget& front = dialog != nullptr ? *dialog : *widget_;
+    if (front.windowTitle() != widget_->windowTitle()) return;
+    front.setWindowState(front.windowState() & ~Qt::WindowMinimized);
+    front.raise();
+    front.activateWindow();
 }
 
 void Window::reject_dialogs() {

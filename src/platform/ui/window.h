@@ -69,7 +69,7 @@ public:
     void hide();
     void minimize();
 
-    /// Restores and raises the window, unless a dialog is up.
+    /// Restores and raises the window, or the message box that stands for it. Does nothing under any other dialog.
     void bring_to_front();
 
     /// Closes every dialog as if it had been cancelled.
