@@ -83,9 +83,17 @@ void CActiveScheduler::expire_timer(const CActive& timer) {
 void CActiveScheduler::check_timers() {
     const platform::Milliseconds now = platform::uptime();
     for (const PendingTimer& pending : std::exchange(timers_, {})) {
-        pending.due <= now ? notify(*pending.timer) : timers_.push_back(pending);
+        if (pending.due <= now) {
+            notify(*pending.timer);
+        } else {
+            timers_.push_back(pending);
+        }
     }
-    timers_.empty() ? alarm_.stop() : alarm_.start(std::ranges::min(timers_, {}, &PendingTimer::due).due - now);
+    if (timers_.empty()) {
+        alarm_.stop();
+    } else {
+        alarm_.start(std::ranges::min(timers_, {}, &PendingTimer::due).due - now);
+    }
 }
 
 CActive* CActiveScheduler::take_oldest_completed() {

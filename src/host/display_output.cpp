@@ -31,7 +31,11 @@ void DisplayOutput::draw(Point size) {
     back_buffer(size);
     RenderSurface view(back_buffer_);
     client_.render(view);
-    is_direct() ? window_.present() : window_.invalidate();
+    if (is_direct()) {
+        window_.present();
+    } else {
+        window_.invalidate();
+    }
 }
 
 } // namespace kivrel

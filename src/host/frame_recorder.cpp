@@ -29,9 +29,7 @@ std::u16string entry_name(int frame_number) {
 std::unique_ptr<FrameRecorder> FrameRecorder::start() {
     File marker(kMarkerPicture, File::Mode::Read);
     std::optional<MemorySurface> pen_picture = read_bmp_565(marker);
-    if (!pen_picture) {
-        return nullptr;
-    }
+    if (!pen_picture) return nullptr;
     const std::u16string path = concat(u"/Temp/", expand_path(u"%app_name%.zip"));
     auto archive = std::make_unique<ZipWriter>(path);
     if (!archive->is_open()) {
@@ -66,9 +64,7 @@ void FrameRecorder::record(const MemorySurface& frame) {
         draw_pen(recorded);
         advance_ripple();
     }
-    if (archive_->open_entry(entry_name(frame_count_++))) {
-        write_bmp_565(recorded, *archive_);
-    }
+    if (archive_->open_entry(entry_name(frame_count_++))) write_bmp_565(recorded, *archive_);
 }
 
 int FrameRecorder::full_size() const {
@@ -83,9 +79,7 @@ void FrameRecorder::draw_pen(MemorySurface& frame) const {
 
 void FrameRecorder::advance_ripple() {
     ripple_size_ += std::clamp(ripple_target_ - ripple_size_, -kRippleStep, kRippleStep);
-    if (ripple_size_ >= full_size()) {
-        ripple_target_ = pen_picture_.height();
-    }
+    if (ripple_size_ >= full_size()) ripple_target_ = pen_picture_.height();
 }
 
 } // namespace kivrel

@@ -13,6 +13,7 @@ constexpr Point kShadeSize{150, 20};
 constexpr Point kTextSize{160, 20};
 constexpr int kShadeLevel = 128;
 constexpr int kFontSize = 10;
+constexpr int kPixelsPerKp = 1000;
 
 constexpr double kGreenMs = 20;
 constexpr double kYellowMs = 40;
@@ -49,7 +50,7 @@ Color FrameTimeOverlay::color_for(double mean_ms) {
 std::u16string FrameTimeOverlay::text_for(double mean_ms, FrameKind frame) {
     const auto tenths = static_cast<std::int64_t>(mean_ms * 10);
     const std::u16string time = format_int(tenths / 10) + u"." + format_int(tenths % 10) + u" ms";
-    const std::u16string memory = format_int(get_render_memory() / 1000) + u" Kp";
+    const std::u16string memory = format_int(get_render_memory() / kPixelsPerKp) + u" Kp";
     return (frame == FrameKind::Changed ? time : u"[" + time + u"]") + u" " + memory;
 }
 

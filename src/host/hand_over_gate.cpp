@@ -46,7 +46,11 @@ void HandOverGate::pass_to_listener(ListenerEvent event) {
 
 void HandOverGate::pass(std::function<void()> delivery) {
     // What a held delivery causes must not overtake the ones behind it.
-    open_&& held_.empty() ? delivery() : held_.push_back(std::move(delivery));
+    if (open_ && held_.empty()) {
+        delivery();
+    } else {
+        held_.push_back(std::move(delivery));
+    }
 }
 
 } // namespace kivrel

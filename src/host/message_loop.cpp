@@ -49,7 +49,11 @@ void MessageLoop::hurry_gently() {
 }
 
 void MessageLoop::set_dialog_up(bool up) {
-    up ? dialog_timer_.start(kDialogStepInterval) : dialog_timer_.stop();
+    if (up) {
+        dialog_timer_.start(kDialogStepInterval);
+    } else {
+        dialog_timer_.stop();
+    }
 }
 
 void MessageLoop::step() {

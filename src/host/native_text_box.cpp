@@ -47,7 +47,7 @@ void NativeTextBox::set_owner(Editable* editable) {
     if (!box_ || box_->lines() != lines) open(lines);
     box_->place(state.position.x, state.position.y, state.size.x, state.size.y);
     const std::u16string text = without_carriage_returns(state.text);
-    if (without_carriage_returns(box_->text()) != text || is_new_owner) box_->set_text(text);
+    if (get_edit_text() != text || is_new_owner) box_->set_text(text);
     if (is_new_owner) box_->set_look(look_of(state));
 }
 
@@ -71,7 +71,11 @@ void NativeTextBox::close() {
 
 void NativeTextBox::report_change() {
     loop_.hurry();
-    owner_->on_edited(without_carriage_returns(box_->text()));
+    owner_->on_edited(get_edit_text());
+}
+
+std::u16string NativeTextBox::get_edit_text() const {
+    return without_carriage_returns(box_->text());
 }
 
 } // namespace kivrel

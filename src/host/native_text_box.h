@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/scene/editable.h"
 #include "host/display_output.h"
@@ -28,6 +29,7 @@ private:
     void open(platform::TextBox::Lines lines);
     void close();
     void report_change();
+    std::u16string get_edit_text() const;
 
     platform::Window& window_;
     DisplayOutput& display_;

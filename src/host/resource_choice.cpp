@@ -1,13 +1,14 @@
 #include "host/resource_choice.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "engine/scene/properties.h"
 #include "engine/scene/skin_error.h"
 #include "host/application.h"
+#include "host/file_collector.h"
 #include "platform/system/encoding.h"
-#include "utility/directory_walk.h"
 #include "utility/log.h"
 #include "utility/paths.h"
 #include "utility/registry.h"
@@ -22,16 +23,6 @@ using Load = std::function<bool(const std::u16string& path)>;
 
 constexpr std::u16string_view kProgramFolder = u"%app_path%";
 
-/// Collects the paths of the files that a walk reports.
-struct FileCollector final : DirectoryVisitor {
-    bool on_file(const std::u16string& path) override {
-        paths.push_back(path);
-        return true;
-    }
-
-    std::vector<std::u16string> paths;
-};
-
 enum class EntryText { FileName, TranslatedId };
 
 /// The files of one kind that the user may choose among.
@@ -39,34 +30,23 @@ struct Choice {
     std::u16string_view id; ///< Of its menu, and the name of the registry value that stores it.
     std::u16string folder;
     std::u16string_view extension;
-    std::u16string_view reserved_name; ///< In lower case; never offered or chosen.
+    std::unique_ptr<FileCollector> collector;
     EntryText entry_text;
 
     std::u16string path_of(std::u16string_view name) const { return concat(folder, u"/", name, extension); }
     std::u16string entry_prefix() const { return concat(id, u"#"); }
-    bool admits(std::u16string_view name) const { return is_plain_name(name) && to_lower(name) != reserved_name; }
-
-    /// In the order of the walk.
-    Names installed() const {
-        FileCollector collector;
-        walk_directory(collector, folder, concat(u"*", extension), u"do_not_search");
-        Names names;
-        for (const std::u16string& path : collector.paths) {
-            if (std::u16string name = base_name(path); admits(name)) {
-                names.push_back(std::move(name));
-            }
-        }
-        return names;
-    }
+    bool admits(std::u16string_view name) const { return collector->admits(name); }
+    Names installed() const { return collector->collect(folder, extension); }
 };
 
 Choice languages() {
-    return {u"Language", std::u16string(kProgramFolder), u".lng", {}, EntryText::FileName};
+    return {u"Language", std::u16string(kProgramFolder), u".lng", std::make_unique<FileCollector>(),
+            EntryText::FileName};
 }
 
 Choice skins(std::u16string_view root = {}) {
-    return {u"Skin", concat(root.empty() ? kProgramFolder : root, u"/skins/bin"), u".skin", u"splash",
-            EntryText::TranslatedId};
+    return {u"Skin", concat(root.empty() ? kProgramFolder : root, u"/skins/bin"), u".skin",
+            std::make_unique<SkinFileCollector>(), EntryText::TranslatedId};
 }
 
 std::u16string settings_key(std::u16string_view program_name) {
@@ -109,9 +89,7 @@ Load language_loader(Properties& bundle) {
 Load skin_loader(Properties& bundle, const SkinCheck& check) {
     return [&bundle, &check](const std::u16string& path) {
         Properties trial;
-        if (!trial.load_skin(path, Application::instance()->get_screen_info())) {
-            return false;
-        }
+        if (!trial.load_skin(path, Application::instance()->get_screen_info())) return false;
         try {
             check(trial);
         } catch (const SkinError& error) {
@@ -145,18 +123,14 @@ bool has_several_skins() {
 bool handle_language_command(Properties& bundle, std::u16string_view program_name, std::u16string_view id,
                              std::vector<MenuItem>& items, std::u16string_view cancel_style) {
     const Choice choice = languages();
-    if (id == choice.id) {
-        append_menu(choice, bundle.path(), cancel_style, items);
-    }
+    if (id == choice.id) append_menu(choice, bundle.path(), cancel_style, items);
     return switch_by_entry(choice, program_name, id, bundle.path(), language_loader(bundle));
 }
 
 bool handle_skin_command(Properties& bundle, std::u16string_view program_name, std::u16string_view id,
                          std::vector<MenuItem>& items, std::u16string_view cancel_style, const SkinCheck& check) {
     const Choice choice = skins();
-    if (id == choice.id) {
-        append_menu(choice, bundle.skin_path(), cancel_style, items);
-    }
+    if (id == choice.id) append_menu(choice, bundle.skin_path(), cancel_style, items);
     return switch_by_entry(choice, program_name, id, bundle.skin_path(), skin_loader(bundle, check));
 }
 

@@ -43,7 +43,7 @@ void ScreenStack::push(Element& screen, Layer layer, Animate animate) {
 
 void ScreenStack::cover_with_overlay(Element& screen) {
     transition_.reset();
-    if (!top_is_overlay()) backdrop_.set_snapshot(picture_of_top());
+    if (!top_is_overlay()) draw_into_snapshot();
     top()->set_visible(false);
     screen.set_visible_animated(true);
 }
@@ -71,7 +71,7 @@ void ScreenStack::pop(Element& screen, Animate animate) {
 
     if (was_top) {
         const bool turned = turn_transition(screen, Direction::Backward, animate);
-        if (was_full_screen && top_is_overlay()) backdrop_.set_snapshot(picture_of_topmost_full_screen());
+        if (was_full_screen && top_is_overlay()) draw_into_snapshot();
         uncover_top();
         if (was_full_screen && !turned && is_animated(screen, animate)) {
             start_transition(screen, Direction::Backward, picture_of_topmost_full_screen());
@@ -154,16 +154,24 @@ void ScreenStack::catch_up() {
 
     needs_redraw_ = true;
     transition_.reset();
-    if (top_is_overlay()) backdrop_.set_snapshot(picture_of_topmost_full_screen());
+    if (top_is_overlay()) draw_into_snapshot();
     if (!entries_.empty()) uncover_top();
 }
 
 void ScreenStack::draw_top(RenderSurface& target) const {
-    top_is_overlay() ? backdrop_.draw(target) : fill_background(target);
+    if (top_is_overlay()) {
+        backdrop_.draw(target);
+    } else {
+        fill_background(target);
+    }
     if (Element* screen = top()) {
         stage_.fit_to_client_area(*screen);
         screen->draw(target, {});
     }
+}
+
+void ScreenStack::draw_into_snapshot() {
+    backdrop_.set_snapshot(picture_of_topmost_full_screen());
 }
 
 RenderSurface ScreenStack::picture_of_top() const {

@@ -44,6 +44,7 @@ private:
     void catch_up();
     bool top_is_overlay() const { return !entries_.empty() && entries_.back().layer == Layer::Overlay; }
     void draw_top(RenderSurface& target) const;
+    void draw_into_snapshot();
     RenderSurface picture_of_top() const;
     RenderSurface picture_of_topmost_full_screen() const;
 

@@ -16,9 +16,7 @@ public:
 
 protected:
     Singleton() {
-        if (object != nullptr) {
-            gluck(u"Singleton::Singleton()", u"Singleton is already instantiated");
-        }
+        if (object != nullptr) gluck(u"Singleton::Singleton()", u"Singleton is already instantiated");
         object = this;
     }
 

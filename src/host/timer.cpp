@@ -5,10 +5,10 @@
 namespace kivrel {
 
 void Timer::start(double seconds) {
-    AppHost::instance()->get_scheduler().start_timer(*this, seconds);
+    AppHost::instance()->get_scheduler().start_timer(active_, seconds);
 }
 
-void Timer::DoCancel() {
+void CActiveTimer::DoCancel() {
     AppHost::instance()->get_scheduler().expire_timer(*this);
 }
 

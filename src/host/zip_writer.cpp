@@ -39,9 +39,7 @@ std::size_t ZipWriter::write(const void* buffer, std::size_t count) {
 }
 
 bool ZipWriter::add_directories(std::u16string_view directory) {
-    if (directory.empty() || !directories_.insert(to_forward_slashes(directory)).second) {
-        return true;
-    }
+    if (directory.empty() || !directories_.insert(to_forward_slashes(directory)).second) return true;
     return add_directories(directory_part(directory.substr(0, directory.size() - 1))) && begin_entry(directory) &&
            zipCloseFileInZip(archive_.get()) == ZIP_OK;
 }

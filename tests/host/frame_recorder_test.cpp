@@ -77,15 +77,11 @@ TEST_F(FrameRecorderTest, ShowsARippleUnderThePenWhileItIsDown) {
         const auto recorder = FrameRecorder::start();
         recorder->pen_down({0, 0});
         recorder->pen_move({20, 25});
-        for (std::size_t i = 0; i < sizes.size(); ++i) {
-            recorder->record(frame);
-        }
+        for (std::size_t i = 0; i < sizes.size(); ++i) recorder->record(frame);
         recorder->pen_up();
         recorder->record(frame);
     }
-    for (int i = 0; i < std::ssize(sizes); ++i) {
-        EXPECT_EQ(test::drawn_bounds(recorded_frame(i), 0).width(), sizes[i]);
-    }
+    for (int i = 0; i < std::ssize(sizes); ++i) EXPECT_EQ(test::drawn_bounds(recorded_frame(i), 0).width(), sizes[i]);
     EXPECT_EQ(test::drawn_bounds(recorded_frame(7), 0), (Rect{15, 20, 25, 30}));
     EXPECT_EQ(recorded_frame(7).row(25)[20], 0);
     EXPECT_TRUE(recorded_frame(8) == frame);

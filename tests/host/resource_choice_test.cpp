@@ -20,9 +20,7 @@ constexpr std::u16string_view kProgram = u"Quillbook";
 constexpr std::u16string_view kKey = uR"(HKEY_CURRENT_USER\Software\Brenmar\Quillbook)";
 
 void require_main(Properties& skin) {
-    if (skin.find_node(u"Main") == nullptr) {
-        throw NodeNotFoundInSkin(u"Main");
-    }
+    if (skin.find_node(u"Main") == nullptr) throw NodeNotFoundInSkin(u"Main");
 }
 
 class ResourceChoiceTest : public testing::Test {
@@ -107,12 +105,8 @@ TEST_F(ResourceChoiceTest, TheSkinIsTheStoredOneTheDefaultOrAnyThatIsCompleteBut
 }
 
 TEST_F(ResourceChoiceTest, MenusListTheFilesByCodeUnitAndCheckTheCurrentOne) {
-    for (const char* name : {"english", "Welsh", "sub/hidden"}) {
-        add_file(std::string(name) + ".lng");
-    }
-    for (const char* name : {"default", "dark", "splash"}) {
-        add_skin(name);
-    }
+    for (const char* name : {"english", "Welsh", "sub/hidden"}) add_file(std::string(name) + ".lng");
+    for (const char* name : {"default", "dark", "splash"}) add_skin(name);
     chosen_language();
     chosen_skin();
     EXPECT_THAT(menu(u"Language"), ElementsAre("Language#Welsh/Welsh/", "Language#english/english/*", "Cancel//Red"));

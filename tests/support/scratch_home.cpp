@@ -24,7 +24,11 @@ fs::path make_temporary_folder() {
 }
 
 void put_variable(const std::string& name, const std::optional<std::string>& value) {
-    value ? ::setenv(name.c_str(), value->c_str(), 1) : ::unsetenv(name.c_str());
+    if (value) {
+        ::setenv(name.c_str(), value->c_str(), 1);
+    } else {
+        ::unsetenv(name.c_str());
+    }
 }
 
 std::optional<std::string> get_variable(const std::string& name) {

@@ -7,9 +7,7 @@ namespace kivrel::platform {
 
 QWidget* dialog_parent() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == QLatin1String(kMainWidgetName)) {
-            return widget;
-        }
+        if (widget->objectName() == QLatin1String(kMainWidgetName)) return widget;
     }
     return nullptr;
 }

@@ -37,7 +37,13 @@ public:
         return std::exchange(delivered_, false);
     }
 
-    void limit_wait(std::optional<Milliseconds> timeout) { timeout ? timeout_.start(*timeout) : timeout_.stop(); }
+    void limit_wait(std::optional<Milliseconds> timeout) {
+        if (timeout) {
+            timeout_.start(*timeout);
+        } else {
+            timeout_.stop();
+        }
+    }
 
     void deliver(const std::function<void()>& handler) noexcept {
         delivered_ = true;
@@ -119,7 +125,11 @@ private:
     }
 
     void set_alarm() {
-        timers_.empty() ? alarm_.stop() : alarm_.start(std::max(timers_.front()->due_ - uptime(), Milliseconds{0}));
+        if (timers_.empty()) {
+            alarm_.stop();
+        } else {
+            alarm_.start(std::max(timers_.front()->due_ - uptime(), Milliseconds{0}));
+        }
     }
 
     std::mutex mutex_;

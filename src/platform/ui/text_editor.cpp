@@ -27,7 +27,11 @@ protected:
 private:
     void keyPressEvent(QKeyEvent* event) override {
         const bool passes = is_for_window(event->key());
-        passes ? QGuiApplication::inputMethod()->commit() : Widget::keyPressEvent(event);
+        if (passes) {
+            QGuiApplication::inputMethod()->commit();
+        } else {
+            Widget::keyPressEvent(event);
+        }
         event->setAccepted(!passes);
     }
 

@@ -27,7 +27,11 @@ std::set<std::string> contents(const fs::path& folder, const fs::path& extension
 void save(Document& document, int state) {
     const int oid = document.sorted().back()->record.oid;
     document.store().update_field(oid, {ContactFieldKind::JobTitle, state == 0 ? u"Cook" : u"Captain"});
-    state == 0 ? document.add_favorite(oid) : document.remove_favorite(oid);
+    if (state == 0) {
+        document.add_favorite(oid);
+    } else {
+        document.remove_favorite(oid);
+    }
 }
 
 TEST(Kill, InTheMiddleOfSavingLeavesEveryFileOldOrNewAndNoHeapOfTemporaries) {

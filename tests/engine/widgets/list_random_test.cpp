@@ -139,7 +139,11 @@ TEST_P(ListRandomRun, TheRowsShownAtRestAreTheModels) {
     for (int round = 0; round < 25 && !HasFailure(); ++round) {
         SCOPED_TRACE(round);
         for (int n = 1 + below(30); n > 0; --n) {
-            one_in(2) ? change_model() : give_input();
+            if (one_in(2)) {
+                change_model();
+            } else {
+                give_input();
+            }
             if (one_in(10)) change_screen();
             run_frames();
         }

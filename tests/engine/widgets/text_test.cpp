@@ -60,7 +60,11 @@ TEST_F(Text, ALineThatWouldBeCutGivesWayToAnEllipsisIfAskedFor) {
         EXPECT_TRUE(shows([&](RenderSurface& s) {
             draw_line(s, u"one", -4);
             draw_line(s, u"two", line - 4);
-            ellipsis ? draw_line(s, u"\u2026", root.height() - line) : draw_line(s, u"three", 2 * line - 4);
+            if (ellipsis) {
+                draw_line(s, u"\u2026", root.height() - line);
+            } else {
+                draw_line(s, u"three", 2 * line - 4);
+            }
         }));
     }
 }

@@ -95,7 +95,11 @@ void Monkey::type() {
     const std::u16string text =
         dice_.text().substr(0, driver.text_box() || dice_.one_in(20) ? std::u16string::npos : 1);
     note("types '" + platform::to_utf8(text) + "'");
-    dice_.one_in(2) ? driver.type(text) : driver.compose(text);
+    if (dice_.one_in(2)) {
+        driver.type(text);
+    } else {
+        driver.compose(text);
+    }
 }
 
 Point Monkey::aim() {

@@ -118,7 +118,11 @@ void OtherPrograms::break_card(const Path& file) {
 
 void OtherPrograms::write(const Path& file, const std::string& bytes) {
     if (dice_.one_in(4)) fs::remove(file);
-    dice_.one_in(2) ? write_file(file, bytes) : static_cast<void>(platform::replace_file(file, bytes));
+    if (dice_.one_in(2)) {
+        write_file(file, bytes);
+    } else {
+        platform::replace_file(file, bytes);
+    }
 }
 
 std::string OtherPrograms::card_lines() {
