@@ -126,7 +126,8 @@ void FolderWatcher::watch_link_target(const std::string& name) {
 }
 
 int FolderWatcher::watch(const std::filesystem::path& folder) const {
-    return ::inotify_add_watch(inotify_.get(), folder.c_str(), kEvents);
+    // Without IN_MASK_ADD, the kernel clears the mask of a watch that exists for an instant, and events get lost.
+    return ::inotify_add_watch(inotify_.get(), folder.c_str(), kEvents | IN_MASK_ADD);
 }
 
 } // namespace kivrel::platform
