@@ -108,6 +108,11 @@ private:
 
     void reload() {
         entries_.clear();
+        std::error_code ignored;
+        const fs::file_type type = fs::status(file_, ignored).type();
+        // Reading a pipe or a device that stands in the file's place might never end.
+        damaged_ = type != fs::file_type::regular && type != fs::file_type::not_found;
+        if (damaged_) return report_failure("cannot read", file_, "it is no plain file; the defaults are used");
         const QSettings ini = open();
         const QStringList names = ini.allKeys(); // sections are parsed, and found damaged, only when asked for
         damaged_ = ini.status() != QSettings::NoError;

@@ -1,6 +1,8 @@
 #include "platform/system/registry.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "support/child_process.h"
 #include "support/scratch_home.h"
@@ -45,10 +47,17 @@ TEST_F(RegistryFile, DamagedGivesNothingAndIsNotOverwritten) {
     EXPECT_EQ(test::read_file(file), damaged);
 }
 
-TEST_F(RegistryFile, UnwritableFailsTheWrite) {
-    std::filesystem::create_directory(file);
-    EXPECT_FALSE(write_registry(kKey, u"Log", 1U));
-    EXPECT_EQ(read_registry(kKey, u"Log"), std::nullopt);
+TEST_F(RegistryFile, ThatIsNoPlainFileGivesNothingAndFailsTheWrite) {
+    const auto make_directory = [](const std::filesystem::path& place) { std::filesystem::create_directory(place); };
+    const auto make_pipe = [](const std::filesystem::path& place) { ::mkfifo(place.c_str(), 0600); };
+    ::alarm(60); // a read that waits for a writer would otherwise hold the test until it times out
+    for (const auto& make : {+make_directory, +make_pipe}) {
+        std::filesystem::remove_all(file);
+        make(file);
+        EXPECT_FALSE(write_registry(kKey, u"Log", 1U));
+        EXPECT_EQ(read_registry(kKey, u"Log"), std::nullopt);
+    }
+    ::alarm(0);
 }
 
 TEST_F(RegistryFile, TwoWritingProcessesLoseNothing) {
