@@ -23,9 +23,8 @@ void ListElement::on_press(const PointerEvent& event) {
 }
 
 void ListElement::on_pointer_move(const PointerEvent& event) {
-    if (!motion_.finger().pressed() || height() == 0) return;
+    if (!motion_.drag(event)) return;
     const DispatchScope scope;
-    motion_.drag(event);
     press_.set_time(event.time);
     if (!motion_.finger().still()) press_.release_pressed();
     highlight_.clear();

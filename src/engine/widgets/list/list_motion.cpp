@@ -20,13 +20,15 @@ constexpr double kLongestPull = 0.5;
 
 } // namespace
 
-void ListMotion::drag(const PointerEvent& event) {
+bool ListMotion::drag(const PointerEvent& event) {
     tracker_.on_move(event);
+    if (!tracker_.pressed() || rows_.viewport().height == 0) return false;
     const int distance = tracker_.last_delta().y;
     const double overscroll = std::max(distance > 0 ? past_top() : past_bottom(), 0.0);
     const double give = std::max(1 - overscroll / (kLongestPull * rows_.viewport().height), 0.0);
     rows_.set_offset(rows_.offset() + distance * give);
     clamp_offset();
+    return true;
 }
 
 void ListMotion::fling() {

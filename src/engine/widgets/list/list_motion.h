@@ -18,7 +18,10 @@ public:
 
     const VelocityTracker& finger() const { return tracker_; }
     void on_button(const PointerEvent& event) { tracker_.on_button(event); }
-    void drag(const PointerEvent& event);
+
+    /// Every move is a sample of the finger's speed, but only a held finger on a list with room drags it.
+    /// False when it did not drag.
+    bool drag(const PointerEvent& event);
 
     /// Sends the rows on at the speed that the finger had, unless they are past an end.
     void fling();
