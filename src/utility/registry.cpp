@@ -1,5 +1,7 @@
 #include "utility/registry.h"
 
+#include <algorithm>
+
 #include "platform/system/registry.h"
 #include "utility/text.h"
 
@@ -36,7 +38,9 @@ std::optional<RegistryPath> reg_split_path(std::u16string_view path) {
 }
 
 std::optional<std::u16string> reg_get_string(std::u16string_view path, std::u16string_view name) {
-    return get<std::u16string>(path, name);
+    auto text = get<std::u16string>(path, name);
+    if (text) text->resize(std::min(text->find(u'\0'), text->size())); // a text ends at its first NUL, as it was stored
+    return text;
 }
 
 std::optional<int> reg_get_dword(std::u16string_view path, std::u16string_view name) {
