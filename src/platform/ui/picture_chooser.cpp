@@ -1,7 +1,9 @@
 #include "platform/ui/picture_chooser.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include "platform/system/device_path.h"
@@ -12,9 +14,14 @@
 namespace kivrel::platform {
 namespace {
 
+/// A folder that is not there would show up in the dialog as the name of a file to open.
+QString start_folder() {
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
+}
+
 std::optional<std::u16string> choose_file(const FileRequest& request) {
-    QFileDialog dialog(dialog_parent(), to_qt(request.title),
-                       QStandardPaths::writableLocation(QStandardPaths::PicturesLocation), to_qt(request.filter));
+    QFileDialog dialog(dialog_parent(), to_qt(request.title), start_folder(), to_qt(request.filter));
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return admit_host_file(QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString());
