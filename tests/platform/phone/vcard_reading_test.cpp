@@ -40,6 +40,7 @@ TEST(VCardReading, NamesComeFromNOrElseFromFn) {
           {Department, u"Sales"}}},
         {"FN:Pizza Place\n", {{FirstName, u"Pizza Place"}}},
         {"N:;;;;\nFN:Ann\n", {{FirstName, u"Ann"}}},
+        {"N: ;;;;\nFN: \n", {{LastName, u" "}}},
         {"N:;;;;\nFN:Acme\nORG:Acme;\n", {{Company, u"Acme"}}},
         {"item1.url:http\\://x\nNICKNAME:N\nTITLE:a\\nb\\\\n\nX-MS-ASSISTANT:A\nX-EVOLUTION-FILE-AS:F\n",
          {{WebPage, u"http://x"}, {NickName, u"N"}, {JobTitle, u"a\nb\\n"}, {AssistantName, u"A"}, {FileAs, u"F"}}},

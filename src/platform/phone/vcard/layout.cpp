@@ -78,7 +78,10 @@ std::u16string Layout::whole_text(const ContentLine& line) const {
 
 std::u16string Layout::name_from_formatted_name() const {
     if (!LineText(card_.find(Tag::Name), version_).has_only_separators()) return {};
-    std::u16string name = LineText(card_.find(Tag::FormattedName), version_).whole();
+    const LineText formatted(card_.find(Tag::FormattedName), version_);
+    // A blank FN is what writing a blank part of N leaves, and is no name of its own.
+    if (trimmed(formatted.escaped()).empty()) return {};
+    std::u16string name = formatted.whole();
     return name == text(PropertyId::Company) ? std::u16string() : name;
 }
 
