@@ -8,6 +8,7 @@
 
 #include "invariants.h"
 #include "platform/system/encoding.h"
+#include "utility/log.h"
 #include "utility/registry.h"
 
 namespace kivrel::test {
@@ -131,7 +132,10 @@ void Monkey::switch_log() {
     const bool on = dice_.one_in(8);
     note(on ? "switches the log on" : "switches the log off");
     reg_set_dword(uR"(HKEY_CURRENT_USER\Software\Brenmar)", u"Log", on ? 1 : 0);
-    Application::instance()->request_redraw(); // the frame time would rightly stay in view until the next drawing
+    // The program heeds the switch at its next log line, which may come at any time, even during a check. Take that
+    // line now, and the frame time, which would rightly stay in view until the next drawing, follows at once.
+    get_log();
+    Application::instance()->request_redraw();
 }
 
 void Monkey::restart() {
