@@ -55,6 +55,8 @@ TEST(VCardEditing, AFieldChangesItsOwnLineAndNoOther) {
         {"NOTE;QUOTED-PRINTABLE:a=\n", {{HomeFax, u"1"}}, "TEL;HOME;FAX:1\nNOTE;QUOTED-PRINTABLE:a=\n", "2.1"},
         {"TEL;VALUE=uri:tel:1\n", {{Mobile, u"+2-3"}}, "TEL;VALUE=uri:tel:+2-3\n", "4.0"},
         {"TEL;VALUE=uri;PREF=1:tel:1\n", {{Mobile, u"2 3"}}, "TEL;PREF=1:2 3\n", "4.0"},
+        {"TEL;VALUE=uri:tel:1\n", {{Mobile, u"TEL:2"}}, "TEL:TEL\\:2\n", "4.0"},
+        {"TEL:1\n", {{Mobile, u"tel:"}, {HomeTel, u"tel:x"}}, "TEL:tel\\:\nTEL;TYPE=HOME,VOICE:tel\\:x\n"},
         {"", {{JobTitle, u"a;b,c\\\r\nEND:VCARD\x01"}}, "TITLE:a\\;b\\,c\\\\\\nEND:VCARD\n"},
         {"", {{JobTitle, u"a\nTEL:1"}}, "TITLE;ENCODING=QUOTED-PRINTABLE:a=0D=0ATEL=3A1\n", "2.1"},
     });
@@ -146,7 +148,7 @@ protected:
 
     PropertyValue any_change() {
         static constexpr std::array kPieces{u"a", u"a", u"1", u";", u",", u"\\", u"\n",
-                                            u":", u"=", u" ", u"ü", u"😀", u"n"};
+                                            u":", u"=", u" ", u"ü", u"😀", u"n",  u"tel:"};
         PropertyValue change{kContactProperties[below(kContactProperties.size())]};
         for (std::size_t count = below(4); count > 0; --count) change.text += kPieces[below(kPieces.size())];
         return change;

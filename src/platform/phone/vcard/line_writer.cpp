@@ -64,6 +64,8 @@ std::string LineWriter::escape(std::u16string_view text, Tag tag, std::string_vi
         if (c == '\\' || (c == ',' && escapes_comma) || (c == ';' && escapes_semicolon)) escaped += '\\';
         escaped += c;
     }
+    // A number that begins like a tel: address would be read as one, and lose its first four characters.
+    if (tag == Tag::Telephone && starts_with_word(escaped, kTelScheme)) escaped.insert(kTelScheme.size() - 1, "\\");
     return escaped;
 }
 
