@@ -43,6 +43,11 @@ bool Dialog::asks_for_file() const {
     return dialog_.inherits("QFileDialog");
 }
 
+bool Dialog::fits_in_its_window() const {
+    const QWidget* window = dialog_.parentWidget();
+    return window == nullptr || (dialog_.width() <= window->width() && dialog_.height() <= window->height());
+}
+
 void Dialog::choose_file(const std::filesystem::path& file) {
     dialog_.findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(file));
     accept();

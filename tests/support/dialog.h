@@ -28,6 +28,9 @@ public:
 
     bool asks_for_file() const;
 
+    /// Nothing of it is beyond the window that it belongs to, which is the screen.
+    bool fits_in_its_window() const;
+
     /// For a file dialog: picks the file and accepts.
     void choose_file(const std::filesystem::path& file);
 

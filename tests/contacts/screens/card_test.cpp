@@ -104,7 +104,10 @@ TEST_F(Card, APhotoIsChosenAndRemoved) {
     const fs::path photo = home.root() / "red.bmp";
     write_file(photo, bmp_of(filled({100, 100}, kRed)));
     edit_anna();
-    driver.on_next_dialog([&](Dialog& chooser) { chooser.choose_file(photo); });
+    driver.on_next_dialog([&](Dialog& chooser) {
+        EXPECT_TRUE(chooser.fits_in_its_window()) << "its buttons would be out of reach";
+        chooser.choose_file(photo);
+    });
     tap("Add photo");
     EXPECT_THAT(card("anna"), HasSubstr("\r\nPHOTO;"));
     EXPECT_EQ(photo_colour() & kRed, kRed);
