@@ -11,8 +11,11 @@ bool is_line_of(const ContactField& field, const RecentCall& call) {
     return field.category() == FieldCategory::Phone && phone_key(field.value) == call.entry.number_key;
 }
 
-bool has_line_of(const ContactRecord& record, const RecentCall& call) {
-    return std::ranges::any_of(record.fields, [&](const ContactField& field) { return is_line_of(field, call); });
+/// The first of the record's fields that is the call's line, or null.
+const ContactField* line_of(const ContactRecord& record, const RecentCall& call) {
+    const auto found =
+        std::ranges::find_if(record.fields, [&](const ContactField& field) { return is_line_of(field, call); });
+    return found != record.fields.end() ? &*found : nullptr;
 }
 
 void bind(RecentCall& call, const ContactEntry& contact, ContactFieldKind kind) {
@@ -45,7 +48,12 @@ void RecentCalls::on_contact_changed(const ContactEntry& contact, const ContactR
             bind_to_matching_fields(call, contact);
             continue;
         }
-        if (!has_line_of(contact.record, call)) unbind(call);
+        // The number may have moved to a field of another kind, whose label the call then shows.
+        if (const ContactField* line = line_of(contact.record, call)) {
+            bind(call, contact, line->kind);
+        } else {
+            unbind(call);
+        }
         notify_changed(call);
     }
 }

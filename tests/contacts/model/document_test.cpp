@@ -150,6 +150,18 @@ TEST_F(DocumentTest, CallsAndLookUpsFollowAChangedNumber) {
     EXPECT_THAT(binding(2), Pair(second, u"CarTel"));
 }
 
+TEST_F(DocumentTest, ACallsLabelFollowsItsNumberToAnotherField) {
+    const int oid = add(person(u"Anna", u"", u"", {{Mobile, u"111"}, {HomeTel, u"222"}}));
+    take_call("111");
+    EXPECT_THAT(binding(0), Pair(oid, u"Mobile"));
+
+    ContactRecord moved = person(u"Anna", u"", u"", {{Mobile, u""}, {HomeTel, u"111"}});
+    moved.oid = oid;
+    store().update_contact(moved);
+    EXPECT_EQ(deliver(), (Hints{{SortedChange, 0}, {FilteredChange, 0}, {ContactChange, 0, oid}, {RecentChange, 0}}));
+    EXPECT_THAT(binding(0), Pair(oid, u"HomeTel"));
+}
+
 TEST_F(DocumentTest, NumbersWithoutDigitsMatchNothing) {
     take_call("anonymous");
     add(person(u"Anna", u"", u"", {{Mobile, u"ask her"}}));
