@@ -16,29 +16,34 @@ void set_contacts_launcher(std::u16string_view command) {
 }
 
 void update_shortcut(const char16_t* folder, setup::Action action) {
-    platform::run_as_guest();
     setup::update_program_shortcut(folder, u"Quillbook", u"skin_ProgramName", action);
 }
 
 } // namespace
 
+// Each hook may be the first that the installer calls, and none may end the installer's process.
+
 int Install_Init(void*, int, int, const char16_t* folder) {
+    platform::run_as_guest();
     if (folder && *folder) set_contacts_launcher(concat(u'"', folder, uR"(\Quillbook.exe)", u'"'));
     return kCarryOn;
 }
 
 int Install_Exit(void*, const char16_t* folder, unsigned short, unsigned short, unsigned short, unsigned short,
                  unsigned short) {
+    platform::run_as_guest();
     update_shortcut(folder, setup::Action::Installing);
     return kCarryOn;
 }
 
 int Uninstall_Init(void*, const char16_t* folder) {
+    platform::run_as_guest();
     update_shortcut(folder, setup::Action::Removing);
     set_contacts_launcher(u":MSPOUTLOOK contacts");
     return kCarryOn;
 }
 
 int Uninstall_Exit(void*) {
+    platform::run_as_guest();
     return kCarryOn;
 }

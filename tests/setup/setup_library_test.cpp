@@ -22,15 +22,18 @@ constexpr const char16_t* kFolder = uR"(\Program Files\Quillbook)";
 /// Loads the built library as an installer would: in a process of its own, without a display.
 class SetupLibrary : public testing::Test {
 protected:
-    static void install(const char16_t* folder = kFolder) {
-        as_installer([&](void* library) {
+    /// The installer's environment, in addition to the device's.
+    using Environment = std::vector<std::pair<const char*, const char*>>;
+
+    static void install(const char16_t* folder = kFolder, const Environment& environment = {}) {
+        as_installer(environment, [&](void* library) {
             EXPECT_EQ(hook<decltype(Install_Init)>(library, "Install_Init")(nullptr, 1, 0, folder), 0);
             EXPECT_EQ(hook<decltype(Install_Exit)>(library, "Install_Exit")(nullptr, folder, 0, 0, 0, 0, 0), 0);
         });
     }
 
-    static void uninstall() {
-        as_installer([](void* library) {
+    static void uninstall(const Environment& environment = {}) {
+        as_installer(environment, [](void* library) {
             EXPECT_EQ(hook<decltype(Uninstall_Init)>(library, "Uninstall_Init")(nullptr, kFolder), 0);
             EXPECT_EQ(hook<decltype(Uninstall_Exit)>(library, "Uninstall_Exit")(nullptr), 0);
         });
@@ -59,11 +62,13 @@ private:
         return reinterpret_cast<Hook*>(::dlsym(library, name));
     }
 
+    /// Fails when the hooks end the installer's process.
     template <typename Calls>
-    static void as_installer(Calls calls) {
+    static void as_installer(const Environment& environment, Calls calls) {
         const test::ChildProcess installer([&] {
             ::unsetenv("DISPLAY");
             ::unsetenv("WAYLAND_DISPLAY");
+            for (const auto& [name, value] : environment) ::setenv(name, value, 1);
             void* library = ::dlopen(SETUP_LIBRARY, RTLD_NOW);
             ASSERT_NE(library, nullptr) << ::dlerror();
             calls(library);
@@ -117,6 +122,31 @@ TEST_F(SetupLibrary, LeavesTheLinkAloneAndLogsWhy) {
         EXPECT_EQ(test::read_file(programs / "Quillbook.lnk"), "ours") << reason;
     }
     EXPECT_EQ(test::read_file(programs / "Taken.lnk"), "theirs");
+}
+
+TEST_F(SetupLibrary, SettingsThatOnlyTheProgramReadsCannotEndTheInstaller) {
+    ship_language(u"PORTAL=MOSSEL\nskin_ProgramName=Partner\n");
+    test::write_file(programs / "Quillbook.lnk", "ours");
+    for (const Environment& environment :
+         {Environment{{"QUILLBOOK_SCREEN", "tiny"}}, Environment{{"QUILLBOOK_DEVICE", "tablet"}}}) {
+        SCOPED_TRACE(environment[0].first);
+        install(kFolder, environment);
+        EXPECT_EQ(launcher(), uR"("\Program Files\Quillbook\Quillbook.exe")");
+        EXPECT_EQ(test::read_file(programs / "Partner.lnk"), "ours");
+
+        uninstall(environment);
+        EXPECT_EQ(launcher(), u":MSPOUTLOOK contacts");
+        EXPECT_EQ(test::read_file(programs / "Quillbook.lnk"), "ours");
+    }
+}
+
+TEST_F(SetupLibrary, AHomeThatCannotBeMadeLeavesEverythingAloneButTheInstallerGoesOn) {
+    test::write_file(programs / "Quillbook.lnk", "ours");
+    const Environment no_home{{"QUILLBOOK_HOME", "/dev/null/device"}};
+    install(kFolder, no_home);
+    uninstall(no_home);
+    EXPECT_EQ(launcher(), std::nullopt);
+    EXPECT_EQ(test::read_file(programs / "Quillbook.lnk"), "ours");
 }
 
 TEST_F(SetupLibrary, WritesNothingWithoutAFolder) {

@@ -23,6 +23,10 @@ void run_as_guest() {
     is_guest = true;
 }
 
+bool running_as_guest() {
+    return is_guest;
+}
+
 std::u16string_view special_folder(SpecialFolder folder) {
     switch (folder) {
     case SpecialFolder::MyDocuments: return uR"(\My Documents)";

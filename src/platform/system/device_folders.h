@@ -13,8 +13,10 @@ inline constexpr std::u16string_view kProgramFolder = uR"(\Program Files\Quillbo
 std::u16string program_file();
 
 /// Says that this code is a library in another program's process, so that it takes that program's name, in \Windows,
-/// and leaves Quillbook's own log alone. To be called before any path is expanded.
+/// and leaves Quillbook's own log alone. A guest reads only the settings that it uses, and a bad one does not end its
+/// host's process. To be called before anything else of the layer.
 void run_as_guest();
+bool running_as_guest();
 
 enum class SpecialFolder { MyDocuments, Windows, Startup, Programs, StartMenu, ProgramFiles };
 

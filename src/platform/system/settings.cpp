@@ -16,6 +16,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// A setting that makes no sense ends the program. A guest must not end its host's process, so it says what is wrong
+/// and goes on without the setting.
+void reject(const std::string& text) {
+    if (!running_as_guest()) fail(text);
+    report(text);
+}
+
 std::optional<std::string> variable(const char* name) {
     const char* value = std::getenv(name);
     return value && *value ? std::optional<std::string>(value) : std::nullopt;
@@ -23,9 +30,11 @@ std::optional<std::string> variable(const char* name) {
 
 fs::path path_variable(const char* name, const fs::path& otherwise) {
     std::error_code error;
-    fs::path path = fs::absolute(variable(name).value_or(otherwise), error);
-    if (error) fail(std::string(name) + " names no place: " + error.message());
-    return path;
+    const fs::path given = variable(name).value_or(otherwise);
+    fs::path path = fs::absolute(given, error);
+    if (!error) return path;
+    reject(std::string(name) + " names no place: " + error.message());
+    return given;
 }
 
 fs::path user_data_folder() {
@@ -57,13 +66,24 @@ ScreenSetting parse_screen(const std::string& text) {
 DeviceType parse_device(const std::string& text) {
     if (text == "pocketpc") return DeviceType::PocketPc;
     if (text == "smartphone") return DeviceType::Smartphone;
-    fail("QUILLBOOK_DEVICE is '" + text + "', not pocketpc or smartphone");
+    reject("QUILLBOOK_DEVICE is '" + text + "', not pocketpc or smartphone");
+    return DeviceType::PocketPc;
 }
 
+/// A guest's writes to a home that cannot be made fail one by one, as on a device without storage.
 Settings with_home_created(Settings settings) {
     if (const auto error = create_device_folders(settings.home)) {
-        fail("cannot use " + settings.home.string() + " as QUILLBOOK_HOME: " + error.message());
+        reject("cannot use " + settings.home.string() + " as QUILLBOOK_HOME: " + error.message());
     }
+    return settings;
+}
+
+/// Only what a guest uses: it shows nothing, and has no contacts or calls.
+Settings guest_settings_from_environment() {
+    Settings settings;
+    settings.home = path_variable("QUILLBOOK_HOME", user_data_folder() / "quillbook");
+    settings.installed_data = installed_data_folder();
+    if (const auto device = variable("QUILLBOOK_DEVICE")) settings.device = parse_device(*device);
     return settings;
 }
 
@@ -87,7 +107,8 @@ Settings settings_from_environment() {
 
 const Settings& settings() {
     if (given_settings()) return *given_settings();
-    static const Settings from_environment = with_home_created(settings_from_environment());
+    static const Settings from_environment =
+        with_home_created(running_as_guest() ? guest_settings_from_environment() : settings_from_environment());
     return from_environment;
 }
 

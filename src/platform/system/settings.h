@@ -36,7 +36,8 @@ struct Settings {
 /// Reads the environment. A value that makes no sense ends the program with one line and exit code 1.
 Settings settings_from_environment();
 
-/// The settings in force: those of the environment, unless others were given. The home exists once this returns.
+/// The settings in force: those of the environment, unless others were given. The home exists once this returns,
+/// except for a guest (`run_as_guest`), which reads only the home and the device and is never ended by a bad value.
 const Settings& settings();
 
 /// Moves the process to another device. No other thread may be using the layer meanwhile.
