@@ -27,12 +27,14 @@ constexpr std::u16string_view kLanguageNames[] = {
     u"ORIYA",      u"TAMIL",      u"TELUGU",     u"KANNADA",    u"MALAYALAM",  u"ASSAMESE",     u"MARATHI",
     u"SANSKRIT",   u"SINDHI",     u"KASHMIRI",   u"NEPALI"};
 
-/// The languages that the platform spells otherwise.
+/// The languages that the platform spells otherwise, and those that share another's file, as their language ids do.
 constexpr std::pair<std::u16string_view, std::u16string_view> kOtherSpellings[] = {{u"BANGLA", u"BENGALI"},
                                                                                    {u"BELARUSIAN", u"BYELORUSSIAN"},
+                                                                                   {u"BOSNIAN", u"CROATIAN"},
                                                                                    {u"NORWEGIAN BOKMAL", u"NORWEGIAN"},
                                                                                    {u"NORWEGIAN NYNORSK", u"NORWEGIAN"},
-                                                                                   {u"ODIA", u"ORIYA"}};
+                                                                                   {u"ODIA", u"ORIYA"},
+                                                                                   {u"SERBIAN", u"CROATIAN"}};
 
 } // namespace
 

@@ -39,6 +39,8 @@ TEST(Locale, GivesTheTextsAndTheLanguage) {
         {"en_US.UTF-8", u"March 05", u"2:07", u"ENGLISH"},
         {"ru_RU.UTF-8", u"05 марта", u"14:07", u"RUSSIAN"},
         {"nb_NO.UTF-8", u"05 mars", u"14:07", u"NORWEGIAN"},
+        {"sr_RS.UTF-8", u"05 март", u"14:07", u"CROATIAN"},
+        {"bs_BA.UTF-8", u"05 mart", u"14:07", u"CROATIAN"},
         {"cy_GB.UTF-8", u"05 Mawrth", u"14:07", u""},
     };
     for (const Case& expected : cases) {
