@@ -88,7 +88,10 @@ TEST(VCardEditing, FnKeepsAnOrderAndWordsOfItsOwn) {
         {"N:Annan;Ann;;;\nFN:Annan\\, ANN (gym)\n", {{FirstName, u"Jo"}}, "N:Annan;Jo;;;\nFN:Annan\\, Jo (gym)\n"},
         {"N:山田;太郎;;;\nFN:山田太郎\n", {{FirstName, u"次郎"}}, "N:山田;次郎;;;\nFN:山田次郎\n"},
         {"N:Lee;Ann;;;\nFN:Lee\\, Ann\n", {{LastName, u""}}, "N:;Ann;;;\nFN:Ann\n"},
-        {"N:Li;Li;;;\nFN:Li\\, Li\n", {{FirstName, u"Na"}}, "N:Li;Na;;;\nFN:Na Li\n"},
+        {"N:Dummy;Dummy;;;\nFN:Dummy\\, Dummy\n", {{FirstName, u"DummyX"}}, "N:Dummy;DummyX;;;\nFN:Dummy\\, DummyX\n"},
+        {"N:Li;Li;;;\nFN: li\\, Li\n", {{LastName, u"Wu"}}, "N:Wu;Li;;;\nFN: Wu\\, Li\n"},
+        {"N:Li;Li;;;\nFN:Dr. Li Li\n", {{FirstName, u"Na"}, {Suffix, u"MD"}}, "N:Li;Na;;;MD\nFN:Dr. Na Li\n"},
+        {"N:Li;Li;;;\nFN:Li Li's Li\n", {{FirstName, u"Na"}}, "N:Li;Na;;;\nFN:Na Li\n"},
     });
 }
 
