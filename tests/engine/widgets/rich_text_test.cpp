@@ -126,5 +126,44 @@ TEST_F(RichText, ALineThatIsTooLongEndsInAnEllipsisWhereverItsRunsMeet) {
     EXPECT_LT(drawn_bounds(look_of({u"mm", u"mm"}), 0).right, drawn_bounds(cut, 0).right - 4);
 }
 
+TEST_F(RichText, WithWrapAChildThatDoesNotFitStartsTheNextLine) {
+    struct Case {
+        const char* wrap;
+        int second_width;
+        const char* second_borders;
+        Point expected;
+    };
+    const std::vector<Case> cases{
+        {"1", 50, "", {150, 0}},
+        {"1", 51, "", {0, 20}},
+        {"1", 40, R"(border_min="5,0" border_max="6,0")", {5, 20}},
+        {"1", 40, R"(border_min="5,0" border_max="5,0")", {155, 0}},
+        {"0", 51, "", {150, 0}},
+    };
+    for (const Case& c : cases) {
+        build_rich(std::string(R"(halign="LEFT" valign="TOP" wrap=")") + c.wrap + R"(")",
+                   R"(<node id="first" design_size="150,20"/><node id="second" design_size=")" +
+                       std::to_string(c.second_width) + R"(,10" anchor_y="MIN_SIDE" )" + c.second_borders + "/>");
+        lay_out();
+        EXPECT_EQ(find(u"second").position(), c.expected) << c.second_width << " " << c.second_borders;
+    }
+}
+
+TEST_F(RichText, WithWrapAChildAfterTextGoesWhereItFits) {
+    build_rich(R"(halign="LEFT" valign="TOP" wrap="1")");
+    rich->set_text(u"Ann");
+    const int room = 200 - width_of(u"Ann");
+    for (const int width : {room, room + 1}) {
+        auto child = std::make_unique<Element>();
+        child->set_design_size({width, 10});
+        Element& added = *child;
+        rich->insert_child(std::move(child), 0);
+        lay_out();
+        const Point expected = width == room ? Point{width_of(u"Ann"), 0} : Point{0, line_height()};
+        EXPECT_EQ(added.position(), expected) << width;
+        rich->remove_child(added);
+    }
+}
+
 } // namespace
 } // namespace kivrel::test
