@@ -96,6 +96,7 @@ TEST_F(FontTest, ChangesOnlyPixelsInsideTheClipAndMarksThemOpaque) {
         }
     }
     shades.erase(kPaper);
+    EXPECT_FALSE(shades.contains(kPaper | kOpacityBit)) << "paper that the ink missed is marked opaque";
     EXPECT_TRUE(shades.contains(kBlueBits | kOpacityBit));
     EXPECT_GT(shades.size(), 10);
     EXPECT_THAT(shades, testing::Each(testing::Truly([](Pixel shade) { return (shade & kOpacityBit) != 0; })));

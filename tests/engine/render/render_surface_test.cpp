@@ -69,14 +69,23 @@ TEST(RenderSurface, CountsThePixelsThatItOwnsThroughResizesAndMoves) {
 }
 
 TEST(RenderSurface, WithASizeThatCannotBeHadDrawsNothing) {
-    RenderSurface real({1, 1});
+    RenderSurface real({2, 2});
+    real.fill({}, {2, 2}, ColorFillOp('r'));
     for (const Point size : {Point{-1, 5}, Point{100'000, 100'000}}) {
+        const int memory = get_render_memory();
         RenderSurface surface({1, 1});
+        surface.fill({}, {1, 1}, ColorFillOp('s'));
         EXPECT_TRUE(surface.recreate(size));
         EXPECT_EQ(surface.size(), Point{});
-        fill_rect(surface, {}, {9, 9}, {});
+        EXPECT_EQ(surface.target(), nullptr);
+        EXPECT_EQ(get_render_memory(), memory);
+
+        fill_rect(surface, {}, {9, 9}, {255, 255, 255});
         real.blit(surface, {}, CopyOp());
-        surface.blit_scaled(real, {}, {1, 1}, CopyOp());
+        real.blit_scaled(surface, {}, {9, 9}, CopyOp());
+        surface.blit(real, {}, CopyOp());
+        surface.blit_scaled(real, {}, {2, 2}, CopyOp());
+        EXPECT_EQ(rows_of(*real.target()), (PixelRows{"rr", "rr"}));
     }
 }
 
