@@ -37,6 +37,36 @@ TEST(ListKeys, TheHighlightGlidesInFromAnEdgeAndEnterChoosesItsRow) {
     EXPECT_EQ(rig.list().highlight_position(), 6);
 }
 
+TEST(ListKeys, AStrokeGlidesToTheNextRowSlowingDownToItsLeastSpeedWhileTheListScrolls) {
+    struct Frame {
+        double position;
+        int second_row_top;
+    };
+    // The highlight starts at row 3 of 40 pixels; past the list's middle the rows scroll and keep it there, until
+    // the list's top comes back into view on the way up.
+    const std::vector<Frame> down{
+        {3.09500, 40}, {3.18501, 40}, {3.27006, 40}, {3.35015, 40}, {3.42530, 40}, {3.49554, 40}, {3.56089, 37},
+        {3.62138, 35}, {3.67703, 32}, {3.72789, 30}, {3.77400, 29}, {3.81540, 27}, {3.85216, 25}, {3.88435, 24},
+        {3.91206, 23}, {3.93706, 22}, {3.96206, 21}, {3.98706, 20}, {4.00000, 20}, {4.00000, 20},
+    };
+    const std::vector<Frame> up{
+        {3.90500, 23}, {3.81499, 27}, {3.72994, 30}, {3.64985, 34}, {3.57470, 37}, {3.50446, 39}, {3.43911, 40},
+        {3.37862, 40}, {3.32297, 40}, {3.27211, 40}, {3.22600, 40}, {3.18460, 40}, {3.14784, 40}, {3.11565, 40},
+        {3.08794, 40}, {3.06294, 40}, {3.03794, 40}, {3.01294, 40}, {3.00000, 40}, {3.00000, 40},
+    };
+    ListRig rig(20);
+    rig.stroke(KeyCode::Down, 3);
+    rig.settle();
+    for (const auto& [key, frames] : {std::pair{KeyCode::Down, down}, std::pair{KeyCode::Up, up}}) {
+        rig.stroke(key);
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            rig.frame(0.02);
+            EXPECT_NEAR(rig.list().highlight_position().value(), frames[i].position, 1e-5) << "frame " << i + 1;
+            EXPECT_EQ(rig.top_of(1), frames[i].second_row_top) << "frame " << i + 1;
+        }
+    }
+}
+
 TEST(ListKeys, EveryStrokeIsWorthOneRowAtAnyPaceAndFrameRate) {
     for (const double dt : {0.001, 0.016, 0.1}) {
         for (const int frames_between : {0, 1, 7, 40}) {
