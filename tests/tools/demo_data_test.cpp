@@ -21,6 +21,26 @@ TEST(DemoData, TheHomeHoldsContactsFavouritesWithPhotosAndCalls) {
     EXPECT_EQ(platform::read_calls_after({}).calls.at(0).direction, platform::CallDirection::Missed);
 }
 
+TEST(DemoData, ItsEnvironmentKeepsADeletedContactInTheHomeAndFindsTheDesktopsPrograms) {
+    test::ScratchHome scratch;
+    const std::string desktop_programs = (scratch.root() / "data").string() + ":/opt/share";
+    scratch.set_variable("XDG_DATA_DIRS", "/opt/share");
+    const std::filesystem::path demo = scratch.root() / "demo";
+    make_demo_home(demo);
+    for (const std::string& setting : demo_environment(demo)) {
+        const std::size_t equals = setting.find('=');
+        scratch.set_variable(setting.substr(0, equals), setting.substr(equals + 1));
+    }
+    EXPECT_STREQ(std::getenv("XDG_DATA_DIRS"), desktop_programs.c_str());
+
+    platform::AddressBook book;
+    const std::vector<platform::ContactItem> contacts = book.load();
+    ASSERT_EQ(contacts.size(), 200U);
+    ASSERT_TRUE(book.remove(contacts.front().id));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(demo / "desktop/Trash/files"), {}), 1);
+    EXPECT_FALSE(std::filesystem::exists(scratch.root() / "data/Trash"));
+}
+
 TEST(DemoData, AFolderThatHoldsAnythingIsLeftAlone) {
     const test::ScratchHome scratch;
     test::write_file(scratch.root() / "mine/letter.txt", "precious");
