@@ -136,12 +136,40 @@ TEST(ListPointer, PulledPastAnEndItResistsAndSpringsBack) {
     EXPECT_EQ(rig.top_of(0), 0);
 }
 
-TEST(ListPointer, AFlingIntoTheEndOvershootsAndReturns) {
+/// How far the rows have moved up, to the pixel.
+int scrolled(const ListRig& rig) {
+    return rig.shown.front().index * ListRig::kRowHeight - rig.shown.front().top;
+}
+
+TEST(ListPointer, AFlingLosesSpeedFrameByFrameAndFiveTimesFasterUnderAFinger) {
+    ListRig rig(1000);
+    rig.drag(300, 100, 10);
+    rig.release(100);
+    const std::vector<int> coasting{220, 240, 259, 278, 297, 315, 332, 350, 367, 383, 400, 416};
+    const std::vector<int> held{431, 446, 458, 470, 480, 489, 497, 505};
+    for (const int expected : coasting) {
+        rig.frame();
+        EXPECT_EQ(scrolled(rig), expected);
+    }
+    rig.press(100);
+    for (const int expected : held) {
+        rig.frame();
+        EXPECT_EQ(scrolled(rig), expected);
+    }
+}
+
+TEST(ListPointer, AFlingIntoTheEndOvershootsBrakesAndSpringsBack) {
     ListRig rig(20, R"(scroll_border_max="0,20")");
     rig.drag(300, 100, 10);
     rig.release(100);
-    rig.run(30);
-    EXPECT_LT(rig.top_of(19), 200);
+    // Past 500 pixels the last row leaves its rest 20 pixels above the bottom; the spring runs at 8 pixels a frame.
+    const std::vector<int> frames{240, 279, 316, 351, 385, 418, 449, 479, 508, 535, 561, 584, 605, 623,
+                                  638, 649, 657, 661, 654, 646, 638, 630, 622, 614, 606, 598, 590, 582,
+                                  574, 566, 558, 550, 542, 534, 526, 518, 510, 502, 500, 500};
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        rig.frame(0.02);
+        EXPECT_EQ(scrolled(rig), frames[i]) << "frame " << i + 1;
+    }
     rig.settle();
     EXPECT_EQ(rig.top_of(19), 260);
 }
