@@ -5,8 +5,10 @@
 #include <array>
 #include <set>
 #include <thread>
+#include <tuple>
 
 #include "engine/render/font_rep.h"
+#include "engine/render/glyph_painter.h"
 #include "support/gui.h"
 #include "support/scratch_home.h"
 #include "support/surfaces.h"
@@ -25,13 +27,21 @@ TEST(FontDescriptor, ParsesFourIntegersAndAFace) {
     EXPECT_EQ(partial, (FontDescriptor{.size = 8, .bold = true}));
 }
 
-TEST(FontDescriptor, TurnsPointsIntoPixels) {
+TEST(FontDescriptor, BecomesARequestInPixelsWithItsStyle) {
     const std::array<int, 3> cases[] = {{10, 1, 14}, {5, 2, 14},  {19, 1, 25},
                                         {10, 2, 26}, {-9, 1, 12}, {1 << 30, 4, 1024}};
     for (const auto& [size, scale, pixels] : cases) {
         EXPECT_EQ((FontDescriptor{.size = size, .scale = scale}.pixel_size()), pixels) << size;
     }
     EXPECT_EQ(to_font_request({.face = std::u16string(40, u'x')}).face.size(), 31);
+
+    const auto style = [](const FontDescriptor& descriptor) {
+        const platform::FontRequest request = to_font_request(descriptor);
+        return std::tuple(request.face, request.pixel_size, request.bold, request.italic, request.underline);
+    };
+    EXPECT_EQ(style({.face = u"Inter", .size = 9, .bold = true, .underline = true}),
+              std::tuple(u"Inter", 12, true, false, true));
+    EXPECT_EQ(style({.face = u"Inter", .size = 9, .italic = true}), std::tuple(u"Inter", 12, false, true, false));
 }
 
 class FontTest : public testing::Test {
@@ -42,14 +52,17 @@ protected:
 
     FontTest() { test::start_gui(); }
 
-    static Font inter() { return Font({.face = u"Inter", .size = 10, .scale = 2}); }
+    static constexpr Color kBlue{0, 0, 255};
+    static inline const FontDescriptor kInter{.face = u"Inter", .size = 10, .scale = 2};
+
+    static Font inter() { return Font(kInter); }
 
     static MemorySurface drawn(const Font& font, std::u16string_view text, HAlign halign = HAlign::Left,
                                VAlign valign = VAlign::Top, Overflow overflow = Overflow::Clip,
                                const Rect& clip = Rect::at({}, kCanvas)) {
         MemorySurface pixels = test::filled(kCanvas, kPaper);
         RenderSurface dst(pixels, clip.top_left(), clip.bottom_right());
-        font.draw_text(dst, {0, 0, 255}, text, kBox.top_left(), kBox.size(), halign, valign, overflow);
+        font.draw_text(dst, kBlue, text, kBox.top_left(), kBox.size(), halign, valign, overflow);
         return pixels;
     }
 
@@ -71,17 +84,27 @@ TEST_F(FontTest, KeepsALeadingBlankOnTheLeftOfRightToLeftText) {
     EXPECT_GT(ink(drawn(inter(), u" محمد")).left, ink(drawn(inter(), u"محمد")).left + 2);
 }
 
-TEST_F(FontTest, PlacesTheLineInItsBox) {
-    const Font font = inter();
-    const Point spare = kBox.size() - font.measure(u"Hi");
-    const auto corner = [&](HAlign halign, VAlign valign) {
-        return ink(drawn(font, u"Hi", halign, valign)).top_left();
+TEST_F(FontTest, PlacesTheShapedLineInItsBoxByItsAlignment) {
+    const auto shaper = platform::TextFont::create(to_font_request(kInter));
+    const auto line = shaper->shape(u"Hi");
+    const Point spare = kBox.size() - Point{line->width, shaper->metrics().height()};
+    struct Case {
+        HAlign halign;
+        VAlign valign;
+        Point offset;
     };
-    const Point start = corner(HAlign::Left, VAlign::Top);
-    EXPECT_TRUE(Rect::at(kBox.top_left(), {4, 8}).contains(start));
-    EXPECT_EQ(corner(HAlign::Justify, VAlign::Center), (start + Point{0, spare.y / 2}));
-    EXPECT_EQ(corner(HAlign::Center, VAlign::Bottom), (start + Point{spare.x / 2, spare.y}));
-    EXPECT_EQ(corner(HAlign::Right, VAlign::Top), (start + Point{spare.x, 0}));
+    const Case cases[] = {
+        {HAlign::Left, VAlign::Top, {0, 0}},
+        {HAlign::Justify, VAlign::Center, {0, spare.y / 2}},
+        {HAlign::Center, VAlign::Bottom, {spare.x / 2, spare.y}},
+        {HAlign::Right, VAlign::Center, {spare.x, spare.y / 2}},
+    };
+    for (const auto& [halign, valign, offset] : cases) {
+        MemorySurface expected = test::filled(kCanvas, kPaper);
+        paint_glyphs(expected, kBox, kBox.top_left() + offset, *line, to_565(kBlue));
+        EXPECT_TRUE(drawn(inter(), u"Hi", halign, valign) == expected) << offset.x << ", " << offset.y;
+    }
+    EXPECT_TRUE(Rect::at(kBox.top_left(), {4, 8}).contains(ink(drawn(inter(), u"Hi")).top_left()));
 }
 
 TEST_F(FontTest, ChangesOnlyPixelsInsideTheClipAndMarksThemOpaque) {
@@ -109,6 +132,20 @@ TEST_F(FontTest, CutsALongLineAtItsBoxOrEndsItInAnEllipsis) {
     EXPECT_EQ(cut.intersected(kBox), cut);
     EXPECT_GT(cut.width(), kBox.width() - 10);
     EXPECT_TRUE(drawn(font, text, HAlign::Left, VAlign::Top, Overflow::Ellipsis) == drawn(font, u"MMMMMM…"));
+
+    // An ellipsis keeps as many whole characters as fit with it, and a line that fits is drawn whole.
+    const auto shaper = platform::TextFont::create(to_font_request(kInter));
+    const auto in_width = [&](int width, std::u16string_view text, std::u16string_view line) {
+        const Point size{width, kBox.height()};
+        MemorySurface pixels = test::filled(kCanvas, kPaper);
+        RenderSurface dst(pixels);
+        font.draw_text(dst, kBlue, text, kBox.top_left(), size, HAlign::Left, VAlign::Top, Overflow::Ellipsis);
+        MemorySurface expected = test::filled(kCanvas, kPaper);
+        paint_glyphs(expected, Rect::at(kBox.top_left(), size), kBox.top_left(), *shaper->shape(line), to_565(kBlue));
+        return pixels == expected;
+    };
+    EXPECT_TRUE(in_width(shaper->width(u"MMMM"), u"MMMM", u"MMMM"));
+    EXPECT_TRUE(in_width(shaper->width(u"MMMMMM…") + 1, text, u"MMMMMM…"));
 }
 
 TEST_F(FontTest, MadeAndUsedOnAThreadThatEndsServesTheThreadThatDraws) {

@@ -38,6 +38,20 @@ TEST(Picture, RepeatsItsMiddleBandOrSqueezesTheOuterOnes) {
     }
 }
 
+TEST(Picture, CutAtItsStartBeginsTheMiddleBandPartWayThroughItsPattern) {
+    const std::string pixels = "abcdefghij";
+    const std::string visible = "fgdefgdefgdehij";
+    const auto column = [](std::string_view row) {
+        PixelRows rows;
+        for (const char pixel : row) rows.emplace_back(1, pixel);
+        return rows;
+    };
+    const Picture across = banded({pixels}, {{0, 0}, {3, 0}, {7, 1}, {10, 1}});
+    const Picture down = banded(column(pixels), {{0, 0}, {0, 3}, {1, 7}, {1, 10}});
+    EXPECT_EQ(drawn(across, {15, 1}, {-5, 0}, {20, 1}), PixelRows{visible});
+    EXPECT_EQ(drawn(down, {1, 15}, {0, -5}, {1, 20}), column(visible));
+}
+
 TEST(Picture, ZoomsBothAxesByRepeatingPixels) {
     const Picture picture = banded({"?abc", "?def", "?ghi"}, {{2, 0}, {4, 2}, {6, 4}, {8, 6}, 1});
     EXPECT_EQ(drawn(picture, {7, 7}, {}, {7, 7}),

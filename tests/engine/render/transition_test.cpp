@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "support/surfaces.h"
 
 namespace kivrel {
@@ -32,8 +35,26 @@ MemorySurface frame(const Transition& transition, Point size, Point origin = {})
     return pixels;
 }
 
-const MemorySurface kFrom = test::surface_of({"abcd", "efgh", "ijkl", "mnop"});
-const MemorySurface kTo = test::surface_of({"ABCD", "EFGH", "IJKL", "MNOP"});
+/// Tiny pictures in which '*' stands for the colour key.
+MemorySurface keyed(const PixelRows& rows) {
+    MemorySurface surface = test::surface_of(rows);
+    for (int y = 0; y < surface.height(); ++y)
+        std::ranges::replace(surface.span(y, 0, surface.width()), '*', kColorKey);
+    return surface;
+}
+
+PixelRows keyed_rows_of(const MemorySurface& surface) {
+    PixelRows rows = test::rows_of(surface);
+    for (int y = 0; y < surface.height(); ++y) {
+        for (int x = 0; x < surface.width(); ++x) {
+            if (surface.row(y)[x] == kColorKey) rows[y][x] = '*';
+        }
+    }
+    return rows;
+}
+
+const MemorySurface kFrom = keyed({"abcd", "ef*h", "ijkl", "mnop"});
+const MemorySurface kTo = keyed({"ABCD", "E*GH", "IJKL", "MNOP"});
 
 TEST(Transition, IsMadeOnlyFromAnExactName) {
     for (const auto* name : {u"", u"Right", u"slide"}) EXPECT_EQ(make_transition(name), nullptr);
@@ -61,6 +82,7 @@ TEST(Transition, RunsEitherWayAndFreesItsPicturesAtTheEnd) {
     EXPECT_EQ(transition->progress(), 1.0);
 }
 
+// The from picture is copied as it stands, and the to picture is drawn over it without its colour key.
 TEST(Transition, DrawsEachKindOnItsWay) {
     struct Case {
         std::u16string_view name;
@@ -68,15 +90,24 @@ TEST(Transition, DrawsEachKindOnItsWay) {
         PixelRows expected;
     };
     const Case cases[] = {
-        {u"right", 0.05, {".bcdA.", ".fghE.", ".jklI.", ".nopM.", "......"}},
-        {u"left", 0.05, {".Dabc.", ".Hefg.", ".Lijk.", ".Pmno.", "......"}},
-        {u"bottom", 0.05, {".efgh.", ".ijkl.", ".mnop.", ".ABCD.", "......"}},
-        {u"top", 0.05, {".MNOP.", ".abcd.", ".efgh.", ".ijkl.", "......"}},
-        {u"scale", 0.1, {".abcd.", ".eAgh.", ".ijkl.", ".mnop.", "......"}},
-        {u"pop", 0.2, {".ABCD.", ".EFGH.", ".IJKL.", ".MNOP.", "......"}},
+        {u"right", 0.05, {".bcdA.", ".f*hE.", ".jklI.", ".nopM.", "......"}},
+        {u"right", 0.06, {".cdAB.", ".*hE..", ".klIJ.", ".opMN.", "......"}},
+        {u"left", 0.05, {".Dabc.", ".Hef*.", ".Lijk.", ".Pmno.", "......"}},
+        {u"left", 0.06, {".CDab.", ".GHef.", ".KLij.", ".OPmn.", "......"}},
+        {u"bottom", 0.05, {".ef*h.", ".ijkl.", ".mnop.", ".ABCD.", "......"}},
+        {u"bottom", 0.06, {".ijkl.", ".mnop.", ".ABCD.", ".E.GH.", "......"}},
+        {u"top", 0.05, {".MNOP.", ".abcd.", ".ef*h.", ".ijkl.", "......"}},
+        {u"top", 0.06, {".IJKL.", ".MNOP.", ".abcd.", ".ef*h.", "......"}},
+        {u"scale", 0.1, {".abcd.", ".eA*h.", ".ijkl.", ".mnop.", "......"}},
+        {u"scale", 0.15, {".abcd.", ".eACh.", ".iIKl.", ".mnop.", "......"}},
+        {u"scale", 0.18, {".ABCd.", ".EfGh.", ".IJKl.", ".mnop.", "......"}},
+        {u"pop", 0.04, {".abcd.", ".eA*h.", ".ijkl.", ".mnop.", "......"}},
+        {u"pop", 0.1, {".ABCd.", ".EfGh.", ".IJKl.", ".mnop.", "......"}},
+        {u"pop", 0.2, {".ABCD.", ".EfGH.", ".IJKL.", ".MNOP.", "......"}},
     };
     for (const auto& [name, seconds, expected] : cases) {
-        EXPECT_EQ(test::rows_of(frame(*running(name, kFrom, kTo, seconds), {6, 5}, {1, 0})), expected);
+        EXPECT_EQ(keyed_rows_of(frame(*running(name, kFrom, kTo, seconds), {6, 5}, {1, 0})), expected)
+            << std::string(name.begin(), name.end()) << " " << seconds;
     }
 }
 
