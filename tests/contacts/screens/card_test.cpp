@@ -1,4 +1,5 @@
 #include "engine/widgets/image_element.h"
+#include "platform/phone/vcard/codecs.h"
 #include "platform/system/encoding.h"
 #include "scenario.h"
 #include "support/surfaces.h"
@@ -31,6 +32,18 @@ struct Card : Scenario {
     Pixel photo_colour() const {
         const Point centre = find("photo");
         return driver.grab().row(centre.y)[centre.x];
+    }
+
+    /// What the card shows in its photo's box.
+    MemorySurface photo_box() const {
+        const std::vector<Sight> all = sights();
+        const auto sight = std::ranges::find(all, std::string("photo"), &Sight::id);
+        const Point size = sight->element->size();
+        const Point corner = sight->centre - Point{size.x / 2, size.y / 2};
+        const MemorySurface screen = driver.grab();
+        MemorySurface box(size);
+        for (int y = 0; y < size.y; ++y) std::copy_n(screen.row(corner.y + y) + corner.x, size.x, box.row(y));
+        return box;
     }
 };
 
@@ -104,6 +117,7 @@ TEST_F(Card, APhotoIsChosenAndRemoved) {
     const fs::path photo = home.root() / "red.bmp";
     write_file(photo, bmp_of(filled({100, 100}, kRed)));
     edit_anna();
+    const MemorySurface without_photo = photo_box();
     driver.on_next_dialog([&](Dialog& chooser) {
         EXPECT_TRUE(chooser.fits_in_its_window()) << "its buttons would be out of reach";
         chooser.choose_file(photo);
@@ -114,8 +128,24 @@ TEST_F(Card, APhotoIsChosenAndRemoved) {
 
     tap("Edit photo", "Remove photo");
     EXPECT_THAT(card("anna"), Not(HasSubstr("PHOTO")));
-    EXPECT_NE(photo_colour() & kRed, kRed);
-    EXPECT_TRUE(has("Add photo"));
+    EXPECT_TRUE(photo_box() == without_photo);
+}
+
+TEST_F(Card, ASmallPhotoIsCentredOnThePlainBoxInBothSkins) {
+    constexpr Pixel kRed = 0xF800;
+    constexpr Point kPhoto{32, 26};
+    put_card("anna", kAnna + "PHOTO;ENCODING=b;TYPE=BMP:" +
+                         platform::vcard::encode_base64(bmp_of(filled(kPhoto, kRed))) + "\r\n");
+    start();
+    for (const std::string skin : {"default", "dark"}) {
+        if (skin == "dark") tap("Menu", "Skin", "Dark");
+        tap("Berg Anna");
+        const MemorySurface box = photo_box();
+        const Pixel background = box.row(0)[0];
+        EXPECT_EQ(drawn_bounds(box, background), Rect::at({25, 28}, kPhoto)) << skin;
+        EXPECT_EQ(box.row(40)[40] & kRed, kRed) << skin;
+        key(KeyCode::Left);
+    }
 }
 
 TEST_F(Card, FollowsAnotherProgramWithTheSeparatorsOfAFreshCard) {

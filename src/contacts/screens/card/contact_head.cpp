@@ -23,6 +23,7 @@ ContactHead::ContactHead(const Properties& bundle, const CardContent& card, Card
     edit_header_ = &bind_button(*this, u"edit_header", this);
     photo_ = &bind_element<ImageElement>(*this, u"photo");
     placeholder_ = photo_->picture();
+    placeholder_figure_ = try_bind_element<Element>(*this, u"no_photo");
 }
 
 void ContactHead::bind(ListElement& /*list*/, Binding binding) {
@@ -34,6 +35,7 @@ void ContactHead::bind(ListElement& /*list*/, Binding binding) {
 
     const bool has_photo = record.picture.has_image();
     photo_->set_picture(has_photo ? record.picture : placeholder_);
+    if (placeholder_figure_) placeholder_figure_->set_visible(!has_photo);
     choose_photo_->set_text(bundle_.lookup(has_photo ? u"EditPhoto" : u"AddPhoto"));
 
     const bool editing = card_.mode == CardMode::Edit;

@@ -34,6 +34,9 @@ private:
     ButtonElement* edit_header_ = nullptr;
     ImageElement* photo_ = nullptr;
     Picture placeholder_;
+    /// What a skin may draw under a transparent placeholder. A photo may leave some of its box clear, which must not
+    /// show it.
+    Element* placeholder_figure_ = nullptr;
 };
 
 } // namespace kivrel::contacts
