@@ -102,6 +102,14 @@ TEST(ListRows, RowsGrowAroundThePressedOne) {
     rig.settle();
     EXPECT_EQ(rig.top_of(9), 120);
     EXPECT_THAT(rig.shown_ids(), ElementsAre(52, 51, 50, 3, 4, 5, 6, 7));
+
+    rig.items[9].height = 80;
+    rig.list().refresh_item(9);
+    rig.run(5);
+    EXPECT_EQ(rig.top_of(9), 115) << "the pressed row grows both ways";
+    rig.settle();
+    EXPECT_EQ(rig.top_of(9), 100);
+    EXPECT_EQ(rig.top_of(10), 180);
     rig.release(130);
     EXPECT_THAT(rig.clicked, ElementsAre(3));
 }

@@ -32,8 +32,9 @@ TEST(VelocityTracker, MeasuresTheLastQuarterSecond) {
 TEST(VelocityTracker, KeepsOnlyTheNewestSamples) {
     VelocityTracker tracker;
     tracker.on_button({.down = true});
-    for (int i = 1; i <= 25; ++i) tracker.on_move({0, 100 + 4 * i, 4 * i});
-    EXPECT_EQ(tracker.velocity().y, -1000);
+    // Ever faster, so that the speed tells which sample is the oldest: the first move, once the press has gone.
+    for (int i = 1; i <= 25; ++i) tracker.on_move({0, 100 + i * i, 4 * i});
+    EXPECT_EQ(tracker.velocity().y, (1 - 625) * 1000 / (100 - 4));
 }
 
 } // namespace
