@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/render/row_walkers.h"
 #include "support/scratch_home.h"
 #include "support/surfaces.h"
@@ -42,6 +44,9 @@ TEST(RowWalkers, ScaledBlitStepsInFixedPointAndRefusesASourceAreaOutsideTheSourc
     };
     EXPECT_EQ(scaled({-1, -1, 5, 3}, src.bounds()), (PixelRows{"abbcc.", "deeff."}));
     EXPECT_EQ(scaled({0, 0, 6, 1}, {1, 1, 3, 2}), (PixelRows{"eeeeff", "......"})); // a step of 341/1024
+    MemorySurface tall({1, 6});
+    blit_rows_scaled(tall, tall.bounds(), src, {2, 0, 3, 2}, kEverywhere, CopyOp());
+    EXPECT_EQ(rows_of(tall), (PixelRows{"c", "c", "c", "c", "f", "f"}));
     for (const Rect& outside : {Rect{1, 0, 4, 2}, Rect{-1, 0, 2, 2}, Rect{3, 0, 3, 2}}) {
         EXPECT_EQ(scaled({0, 0, 6, 2}, outside), (PixelRows{"......", "......"}));
     }
@@ -66,6 +71,28 @@ TEST(RenderSurface, CountsThePixelsThatItOwnsThroughResizesAndMoves) {
         other.recreate({3, 3});
     }
     EXPECT_EQ(get_render_memory(), before);
+}
+
+TEST(RenderSurface, DrawsOnlyInsideItsClip) {
+    RenderSurface source({4, 2});
+    source.fill({}, {4, 2}, ColorFillOp('s'));
+    const std::function<void(RenderSurface&)> draws[] = {
+        [](RenderSurface& view) {
+            view.fill({}, {4, 3}, ColorFillOp('s'));
+        },
+        [&](RenderSurface& view) {
+            source.blit(view, {0, 1}, CopyOp());
+        },
+        [&](RenderSurface& view) {
+            source.blit_scaled(view, {}, {4, 3}, CopyOp());
+        },
+    };
+    for (const auto& draw : draws) {
+        MemorySurface pixels({4, 3});
+        RenderSurface view(pixels, {1, 1}, {9, 3});
+        draw(view);
+        EXPECT_EQ(rows_of(pixels), (PixelRows{"....", ".sss", ".sss"}));
+    }
 }
 
 TEST(RenderSurface, WithASizeThatCannotBeHadDrawsNothing) {
