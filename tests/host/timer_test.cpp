@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "host_test.h"
+#include "support/wait.h"
 
 namespace kivrel::test {
 namespace {
@@ -16,6 +17,7 @@ class TimerTest : public HostTest, public TimerListener {
 protected:
     void on_timer(Timer& timer) override { fired_.push_back(&timer); }
 
+    const Deadline deadline_; ///< A cancel waits until the timer says that it is done.
     std::vector<Timer*> fired_;
     Timer first_{*this};
     Timer second_{*this};
@@ -50,18 +52,27 @@ TEST_F(TimerTest, ACancelledOrDestroyedTimerNeverFiresAndLeavesOthersAlone) {
     EXPECT_THAT(fired_, ElementsAre(&second_));
 }
 
-/// Completes on a thread of its own, when it is told to or is cancelled.
+/// Completes on a thread of its own when it is told to. A cancel has it complete only once the thread that cancels has
+/// gone to sleep waiting for it, after taking every wake-up that was already waiting.
 class Errand : public CActive {
 public:
     void complete() {
         worker_ = std::jthread([this] { notify(); });
     }
 
+    void await_completion() { worker_ = {}; }
+
     std::optional<std::thread::id> ran_on;
 
 private:
     void RunL() override { ran_on = std::this_thread::get_id(); }
-    void DoCancel() override { complete(); }
+
+    void DoCancel() override {
+        worker_ = std::jthread([this, canceller = gettid()] {
+            eventually_asleep(canceller);
+            notify();
+        });
+    }
 
     std::jthread worker_;
 };
@@ -73,10 +84,16 @@ TEST_F(TimerTest, CancellingWaitsForAnotherThreadAndLosesNoOtherCompletion) {
     completed.set_active();
     first_.start(0);
     completed.complete();
-    cancelled.cancel();
+    completed.await_completion();
+    cancelled.cancel(); // takes the wake-ups of both other completions before its own comes
     EXPECT_FALSE(cancelled.is_active());
 
-    EXPECT_TRUE(driver_.run_until([&] { return !completed.is_active(); }));
+    EXPECT_TRUE(eventually(
+        [&] {
+            driver_.frame();
+            return !completed.is_active();
+        },
+        5s));
     EXPECT_EQ(completed.ran_on, std::this_thread::get_id());
     EXPECT_EQ(cancelled.ran_on, std::nullopt);
     EXPECT_THAT(fired_, ElementsAre(&first_));
