@@ -120,6 +120,24 @@ TEST(ListKeys, AHeldKeyRunsToTheOutermostSelectableRowAndShowsTheEnd) {
     EXPECT_EQ(rig.top_of(0), 10);
 }
 
+TEST(ListKeys, ArrowsStopAFlingAndNoKeyMovesTheHighlightWhileARowIsPressed) {
+    ListRig rig(1000);
+    rig.drag(300, 100, 10);
+    rig.release(100);
+    rig.run(5);
+    rig.stroke(KeyCode::Down);
+    const int top = rig.shown.front().top;
+    rig.settle();
+    EXPECT_EQ(rig.shown.front().top, top);
+
+    rig.press(150);
+    rig.stroke(KeyCode::Down);
+    rig.stroke(KeyCode::Enter);
+    rig.settle();
+    EXPECT_EQ(rig.list().highlight_position(), std::nullopt);
+    EXPECT_THAT(rig.clicked, testing::IsEmpty());
+}
+
 TEST(ListKeys, TheHighlightStaysWithItsItemAndOutlivesIt) {
     ListRig rig(4);
     rig.stroke(KeyCode::Down, 2);
