@@ -30,7 +30,7 @@ std::optional<std::string> variable(const char* name) {
 
 fs::path path_variable(const char* name, const fs::path& otherwise) {
     std::error_code error;
-    const fs::path given = variable(name).value_or(otherwise);
+    fs::path given = variable(name).value_or(otherwise);
     fs::path path = fs::absolute(given, error);
     if (!error) return path;
     reject(std::string(name) + " names no place: " + error.message());

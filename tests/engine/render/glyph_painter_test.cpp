@@ -36,7 +36,7 @@ PlacedGlyph placed(Point at, Point size, std::vector<std::uint8_t> coverage, std
             at.x, at.y};
 }
 
-Rows painted(Rows background, const Rect& clip, Point origin, const ShapedLine& line) {
+Rows painted(const Rows& background, const Rect& clip, Point origin, const ShapedLine& line) {
     MemorySurface canvas = canvas_of(background);
     paint_glyphs(canvas, clip, origin, line, kInk);
     return rows_of(canvas);
