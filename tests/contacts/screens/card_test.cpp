@@ -79,6 +79,26 @@ TEST_F(Card, ANewContactIsNamedGivenANumberAndDeleted) {
     EXPECT_EQ(new_card(), "0 new cards");
 }
 
+TEST_F(Card, ANewContactLeftBlankIsDeletedWhenItsCardCloses) {
+    start();
+    tap("Menu", "New contact");
+    ASSERT_THAT(new_card(), HasSubstr("\r\nN:;;;;\r\n"));
+    key(KeyCode::Backspace); // Escape: done
+    key(KeyCode::Backspace); // and back
+    EXPECT_EQ(new_card(), "0 new cards");
+    EXPECT_THAT(texts(), testing::StartsWith("|Berg Anna|"));
+
+    tap("Menu", "New contact");
+    start_again("open:+46705550123");
+    ASSERT_TRUE(comes("|anna@example.org|"));
+    EXPECT_EQ(new_card(), "0 new cards") << "the card turned to another contact";
+
+    tap("Back", "Menu", "New contact", "Add field", "Home");
+    type(u"555");
+    tap("Done", "Done", "Back");
+    EXPECT_THAT(new_card(), testing::ContainsRegex("TEL[^:]*HOME[^:]*:555\r\n")) << "a field alone is kept";
+}
+
 TEST_F(Card, AnEditChangesItsOwnLineAndLeavingAFormUnchangedWritesNothing) {
     const std::string before = card("anna");
     edit_anna();

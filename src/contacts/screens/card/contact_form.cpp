@@ -24,6 +24,11 @@ void act_on(const ContactField& field) {
     }
 }
 
+/// Nothing that the card shows: such a contact would be a nameless row in the list, and on every device it syncs with.
+bool is_blank(const ContactRecord& record) {
+    return record.first_name.empty() && record.last_name.empty() && record.company.empty() && record.fields.empty();
+}
+
 } // namespace
 
 ContactForm::ContactForm(Properties& bundle)
@@ -41,9 +46,11 @@ void ContactForm::set_contact(const ContactEntry& entry, CardMode mode) {
     // A command can take the card from under these two, which would then act on the new contact.
     menu_.close();
     select_field_form_.close();
+    if (entry.record.oid != record().oid) discard_if_blank();
 
     take_entry(entry);
     card_.mode = mode;
+    just_created_ = mode == CardMode::Edit;
     show_mode();
     list_.restart();
     push();
@@ -72,7 +79,10 @@ void ContactForm::reload_skin(Properties& bundle) {
 }
 
 void ContactForm::on_click(ButtonElement& button, const ButtonEvent& /*event*/) {
-    if (&button == cancel_) return pop();
+    if (&button == cancel_) {
+        pop();
+        return discard_if_blank();
+    }
     Application::instance()->go_idle();
     store().show_contact(record().oid, editing() ? ContactDialog::Edit : ContactDialog::View);
 }
@@ -132,6 +142,13 @@ void ContactForm::take_entry(const ContactEntry& entry) {
     const int side = kPhotoSide << bundle().scale_shift();
     card_.entry = entry;
     card_.entry.record.picture = store().load_picture(record().oid, {side, side});
+}
+
+void ContactForm::discard_if_blank() {
+    if (!std::exchange(just_created_, false)) return;
+    // The card may not have heard yet of what was just written, so the store decides.
+    const std::optional<ContactRecord> stored = store().read_contact(record().oid);
+    if (stored && is_blank(*stored)) Document::get_instance()->delete_contact(record().oid);
 }
 
 void ContactForm::show_mode() {

@@ -20,7 +20,8 @@ class ContactForm final : public Screen,
 public:
     explicit ContactForm(Properties& bundle);
 
-    /// Opens the card on a copy of the entry.
+    /// Opens the card on a copy of the entry. Edit mode is for a contact that has just been created: when the card
+    /// closes or turns to another contact while that is still blank, the contact is deleted again.
     void set_contact(const ContactEntry& entry, CardMode mode);
 
     bool on_key(const KeyEvent& event) override;
@@ -52,10 +53,12 @@ private:
     const ContactRecord& record() const { return card_.entry.record; }
     bool editing() const { return card_.mode == CardMode::Edit; }
     void take_entry(const ContactEntry& entry);
+    void discard_if_blank();
     void show_mode();
     bool misses_confirm_button(Point pen) const;
 
     CardContent card_;
+    bool just_created_ = false;
     CardList list_;
     SelectFieldForm select_field_form_;
     EditFieldForm edit_field_form_;
