@@ -135,6 +135,15 @@ TEST(Flip, ShowsEachPictureExactlyAtItsEndAndNothingEdgeOn) {
     EXPECT_TRUE(frame(*flip, kBox) == to);
 }
 
+TEST(Flip, StartsFromAShorterPictureAtTheTopOfTheBox) {
+    constexpr Point kBox{240, 294};
+    const MemorySurface from = test::noise({240, 146}, 1);
+    MemorySurface expected(kBox);
+    RenderSurface view(expected);
+    owning(from).blit(view, {}, CopyOp());
+    EXPECT_TRUE(frame(*running(u"flip", from, test::noise(kBox, 2), 0.0), kBox) == expected);
+}
+
 TEST(Flip, ShowsTheBackUprightInPerspective) {
     RenderSurface to({100, 100});
     to.fill({}, {100, 100}, ColorFillOp('b'));
