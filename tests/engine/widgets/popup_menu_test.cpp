@@ -115,10 +115,25 @@ TEST_F(PopupMenuTest, ASubmenuTakesTheMenusPlaceAndACommandClosesIt) {
 }
 
 TEST_F(PopupMenuTest, RowsShowTheirStyleAndMarksAndADisabledOneCannotBeChosen) {
+    struct Shown {
+        Pixel check, separator, body;
+    };
+    const std::map<std::u16string, std::vector<Shown>> menus{
+        {u"Main", {{0xFFFF, 0x001F, 0xFFFF}, {0xF800, 0xF800, 0xF800}, {0xFFFF, 0xFFFF, 0xFFFF}}},
+        {u"Sort", {{0x07E0, 0xFFFF, 0xFFFF}, {0xFFFF, 0xFFFF, 0xFFFF}}},
+    };
+    for (const auto& [id, rows] : menus) {
+        open(id);
+        const int first = id == u"Main" ? 1 : 0; // Below the row of buttons.
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const int row = first + static_cast<int>(i);
+            EXPECT_EQ(pixel(row, 5), rows[i].check) << "row " << row;
+            EXPECT_EQ(pixel(row, 15), rows[i].separator) << "row " << row;
+            EXPECT_EQ(pixel(row, 50), rows[i].body) << "row " << row;
+        }
+        stroke(KeyCode::Backspace);
+    }
     open();
-    EXPECT_EQ(pixel(1, 5), 0xFFFF);
-    EXPECT_EQ(pixel(1, 15), 0x001F);
-    EXPECT_EQ(pixel(2, 50), 0xF800);
     tap_row(2);
     EXPECT_THAT(requests_, IsEmpty());
     tap_row(3);
