@@ -149,9 +149,23 @@ TEST_F(SetupLibrary, AHomeThatCannotBeMadeLeavesEverythingAloneButTheInstallerGo
     EXPECT_EQ(test::read_file(programs / "Quillbook.lnk"), "ours");
 }
 
+TEST_F(SetupLibrary, LogsTheMarkAndBothPathsOfTheRename) {
+    ship_language(u"PORTAL=MOSSEL\nskin_ProgramName=Partner\n");
+    test::write_file(programs / "Quillbook.lnk", "ours");
+    test::enable_log();
+    install();
+    EXPECT_EQ(installers_log(),
+              "PORTAL is {MOSSEL}\n"
+              "static_capability_is_smartphone=PocketPC\n"
+              "isrc={\\Windows\\Start Menu\\Programs\\Quillbook.lnk} "
+              "idst={\\Windows\\Start Menu\\Programs\\Partner.lnk}\n");
+}
+
 TEST_F(SetupLibrary, WritesNothingWithoutAFolder) {
+    test::enable_log();
     install(nullptr);
     EXPECT_EQ(launcher(), std::nullopt);
+    EXPECT_EQ(installers_log(), "Dir is NULL\n");
 }
 
 } // namespace

@@ -25,6 +25,11 @@ TEST(Text, ReplacingNeverLooksAtItsOwnWork) {
     EXPECT_EQ(replace_all(u"ab", u"", u"x"), u"ab");
 }
 
+TEST(Text, SlashesTurnAndUnwantedUnitsGo) {
+    EXPECT_EQ(to_forward_slashes(uR"(a\b\\c/)"), u"a/b//c/");
+    EXPECT_EQ(remove_chars(u"\"a\r\nb\"\r", u"\r\""), u"a\nb");
+}
+
 TEST(Text, APrefixEndsOnAWholeCharacter) {
     EXPECT_EQ(whole_prefix(u"😀a", 1), u"😀");
     EXPECT_EQ(whole_prefix(u"😀a", 2), u"😀");
@@ -42,7 +47,10 @@ TEST(Numbers, IntegersIgnoreWhatFollowsAndWrap) {
 
 TEST(Numbers, DecimalsNeedADigitAndAWholeExponent) {
     const std::pair<const char16_t*, std::optional<double>> cases[] = {
-        {u".5", 0.5}, {u"5.", 5}, {u"-2.5e2", -250}, {u"1E +1x", 10}, {u"e5", {}}, {u"1e", {}}, {u".", {}},
+        {u".5", 0.5},      {u"5.", 5},
+        {u"-2.5e2", -250}, {u"1E +1x", 10},
+        {u"e5", {}},       {u"1e", {}},
+        {u".", {}},        {u"3.25", 3.0 + 2 * 0.1 + 5 * (0.1 * 0.1)}, // the scale of each digit is made by multiplying
     };
     for (const auto& [text, value] : cases) EXPECT_EQ(to_double(text), value) << *to_ansi(text);
 }
