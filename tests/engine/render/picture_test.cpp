@@ -76,8 +76,9 @@ TEST(Picture, AnyClipShowsThatPartOfTheUnclippedDrawing) {
 }
 
 TEST(Picture, WithoutPixelsOrWithBandsOutsideItsImageDrawsNothing) {
-    for (const Picture& picture : {Picture{}, banded({"ab"}, {{0, 0}, {0, 0}, {3, 1}, {3, 1}}),
-                                   banded({"ab"}, {{0, 0}, {2, 0}, {1, 1}, {2, 1}})}) {
+    for (const Picture& picture :
+         {Picture{}, banded({"ab"}, {{0, 0}, {0, 0}, {3, 1}, {3, 1}}), banded({"ab"}, {{0, 0}, {2, 0}, {1, 1}, {2, 1}}),
+          banded({"ab"}, {{-1, 0}, {0, 0}, {2, 1}, {2, 1}})}) {
         EXPECT_EQ(drawn(picture, {3, 1}, {-1, 0}, {4, 1}), PixelRows{"..."});
     }
 }
