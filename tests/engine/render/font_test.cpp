@@ -84,7 +84,7 @@ TEST_F(FontTest, KeepsALeadingBlankOnTheLeftOfRightToLeftText) {
     EXPECT_GT(ink(drawn(inter(), u" محمد")).left, ink(drawn(inter(), u"محمد")).left + 2);
 }
 
-TEST_F(FontTest, PlacesTheShapedLineInItsBoxByItsAlignment) {
+TEST_F(FontTest, PlacesTheShapedLineInItsBoxByItsAlignmentAndMeasuresIt) {
     const auto shaper = platform::TextFont::create(to_font_request(kInter));
     const auto line = shaper->shape(u"Hi");
     const Point spare = kBox.size() - Point{line->width, shaper->metrics().height()};
@@ -105,6 +105,8 @@ TEST_F(FontTest, PlacesTheShapedLineInItsBoxByItsAlignment) {
         EXPECT_TRUE(drawn(inter(), u"Hi", halign, valign) == expected) << offset.x << ", " << offset.y;
     }
     EXPECT_TRUE(Rect::at(kBox.top_left(), {4, 8}).contains(ink(drawn(inter(), u"Hi")).top_left()));
+    EXPECT_EQ(inter().measure(u"Hi"), (Point{line->width, shaper->metrics().height()}));
+    EXPECT_EQ(inter().extents(u"Hi"), line->extents);
 }
 
 TEST_F(FontTest, ChangesOnlyPixelsInsideTheClipAndMarksThemOpaque) {
