@@ -1,4 +1,6 @@
 #include "engine/widgets/image_element.h"
+#include "engine/widgets/list_element.h"
+#include "engine/widgets/text_element.h"
 #include "platform/phone/vcard/codecs.h"
 #include "platform/system/encoding.h"
 #include "scenario.h"
@@ -8,6 +10,28 @@ namespace kivrel::test {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+bool is_icon(std::u16string_view text) {
+    return text.size() == 1 && text[0] >= 0xE000 && text[0] < 0xF900;
+}
+
+/// What shows of an element: its texts, the ids of its buttons and the frames of its multinodes, as "|Home|icons 1".
+/// Every field row has the button "action", which is left out.
+void describe(const Element& element, std::string& shown) {
+    if (!element.visible()) return;
+    const std::string id = platform::to_utf8(element.id());
+    if (const auto* text = dynamic_cast<const TextElement*>(&element)) {
+        if (!text->text().empty() && !is_icon(text->text())) shown += "|" + platform::to_utf8(text->text());
+        return;
+    }
+    if (const auto* multinode = dynamic_cast<const MultiElement*>(&element)) {
+        shown += "|" + id + " " + std::to_string(multinode->current());
+    } else if (dynamic_cast<const ButtonElement*>(&element) && !id.empty() && !id.starts_with('#') && id != "action") {
+        shown += "|" + id;
+    }
+    for (const auto& child : element.children()) describe(*child, shown);
+}
 
 struct Card : Scenario {
     void edit_anna() {
@@ -29,6 +53,24 @@ struct Card : Scenario {
         return rows;
     }
 
+    /// The rows of the top screen's list that are in view: = and - for the separators, and what any other row shows.
+    std::vector<std::string> shown_rows() const {
+        const std::vector<Sight> all = sights();
+        const auto found = std::ranges::find(all, "List", &Sight::id);
+        if (found == all.end()) return {"no list in " + texts()};
+        const auto* list = dynamic_cast<const ListElement*>(found->element);
+        std::vector<std::string> rows;
+        for (int index = 0; index < list->item_count(); ++index) {
+            const ListItem* row = list->find_row(index);
+            if (!row) continue;
+            const std::string id = platform::to_utf8(row->id());
+            std::string shown = id == "GroupSeparatorElement" ? "=" : id == "SeparatorElement" ? "-" : "";
+            describe(*row, shown);
+            rows.push_back(shown);
+        }
+        return rows;
+    }
+
     Pixel photo_colour() const {
         const Point centre = find("photo");
         return driver.grab().row(centre.y)[centre.x];
@@ -46,6 +88,72 @@ struct Card : Scenario {
         return box;
     }
 };
+
+TEST_F(Card, ShowsEachFieldWithTheButtonsOfItsKindAndMode) {
+    put_card("anna",
+             "N:Berg;Anna;;;\r\nORG:Northwind\r\nTEL;TYPE=CELL:1\r\nTEL;TYPE=HOME:2\r\nTEL;TYPE=FAX:3\r\n"
+             "EMAIL:a@b\r\nURL:b.org\r\nTITLE:Boss\r\n");
+    start();
+    driver.resize({240, 640});
+    tap("Berg Anna");
+    EXPECT_THAT(shown_rows(),
+                ElementsAre("|favorite 0|Anna|Berg|Northwind", "=", "|icons 0|1|Mobile|sms", "-", "|icons 1|2|Home|sms",
+                            "=", "|icons 2|a@b|E-mail", "=", "|icons 3|b.org|Web page", "=", "|icons 7|Boss|Job title",
+                            "-", "|icons 7|3|Work fax"));
+    tap("Edit");
+    EXPECT_THAT(shown_rows(), ElementsAre("|button_choose_photo|Add photo|edit_header|Edit name|Anna|Berg|Northwind",
+                                          "=", "|remove|1|Mobile", "-", "|remove|2|Home", "=", "|remove|a@b|E-mail",
+                                          "=", "|remove|b.org|Web page", "=", "|remove|Boss|Job title", "-",
+                                          "|remove|3|Work fax", "=", "|new_field|Add field|delete_contact|Delete"));
+}
+
+TEST_F(Card, TheChooserOffersTheMissingKindsInGroupsAndFollowsTheContact) {
+    edit_anna();
+    driver.resize({240, 900});
+    tap("Add field");
+    const std::vector<std::string> offered = shown_rows();
+    EXPECT_THAT(offered,
+                ElementsAre("=", "|icons 1|Work", "-", "|icons 1|Work 2", "-", "|icons 1|Home", "-", "|icons 1|Home 2",
+                            "-", "|icons 1|Car", "-", "|icons 1|Radio", "-", "|icons 1|Switchboard", "-",
+                            "|icons 1|Assistant’s phone", "=", "|icons 2|E-mail 2", "-", "|icons 2|E-mail 3", "=",
+                            "|icons 3|Web page", "=", "|icons 7|Middle name", "-", "|icons 7|Name suffix", "-",
+                            "|icons 7|Nickname", "-", "|icons 7|Department", "-", "|icons 7|Job title", "-",
+                            "|icons 7|Assistant", "-", "|icons 7|Work fax", "-", "|icons 7|Home fax", "="));
+    tap("GroupSeparatorElement", "SeparatorElement");
+    EXPECT_EQ(shown_rows(), offered) << "a separator is no kind";
+
+    put_card("anna", "N:Berg;Anna;;;\r\nTEL;TYPE=CELL:1\r\nTEL;TYPE=WORK:2\r\nURL:b.org\r\n");
+    ASSERT_TRUE(comes("|E-mail|"));
+    const std::vector<std::string> followed = shown_rows();
+    EXPECT_THAT(followed, testing::IsSupersetOf({"|icons 2|E-mail", "|icons 1|Work 2"}));
+    EXPECT_THAT(followed, Not(testing::Contains(testing::AnyOf("|icons 1|Work", "|icons 3|Web page"))));
+    tap("Back", "Add field");
+    EXPECT_EQ(shown_rows(), followed) << "as a fresh chooser shows them";
+
+    tap("Work 2");
+    EXPECT_EQ(texts(), "|Edit field|Work 2|Work 2|Done|");
+}
+
+TEST_F(Card, ThePhoneOnlyChooserOffersThePhoneKindsThatAreMissing) {
+    put_card("mei",
+             "N:Chen;Mei;;;\r\nTEL;TYPE=CELL:1\r\nTEL;TYPE=WORK:2\r\nTEL;TYPE=WORK:3\r\nTEL;TYPE=HOME:4\r\n"
+             "TEL;TYPE=HOME:5\r\nTEL;TYPE=CAR:6\r\nTEL;TYPE=X-EVOLUTION-RADIO:7\r\nTEL;TYPE=MAIN:8\r\n"
+             "TEL;TYPE=X-EVOLUTION-ASSISTANT:9\r\n");
+    start();
+    driver.resize({240, 640});
+    start_again("open:555");
+    ASSERT_TRUE(comes("|Save this number|"));
+    tap("Create new contact");
+    EXPECT_THAT(shown_rows(),
+                ElementsAre("=", "|icons 0|Mobile", "-", "|icons 1|Work", "-", "|icons 1|Work 2", "-", "|icons 1|Home",
+                            "-", "|icons 1|Home 2", "-", "|icons 1|Car", "-", "|icons 1|Radio", "-",
+                            "|icons 1|Switchboard", "-", "|icons 1|Assistant’s phone", "="));
+    tap("Back");
+    start_again("open:555");
+    ASSERT_TRUE(comes("|Save this number|"));
+    tap("Add to a contact", "Chen Mei");
+    EXPECT_THAT(shown_rows(), ElementsAre("="));
+}
 
 TEST_F(Card, EachKindOfFieldHasItsAction) {
     start();
