@@ -1,3 +1,4 @@
+#include "engine/widgets/text_element.h"
 #include "support/scene_test.h"
 
 namespace kivrel::test {
@@ -74,6 +75,16 @@ TEST_F(Layout, OnlyThePathToAChangeIsPlacedAgain) {
     EXPECT_EQ(still.notices, "v");
     resize({50, 50});
     EXPECT_EQ(still.notices, "vhv");
+}
+
+TEST_F(Layout, AParentCanShrinkAsFarAsItsChildrenCan) {
+    build(R"(<node id="box" anchor_x="MIN_SIDE">
+               <text id="grows" font="body" text="Wide text" grow="1" design_size="5,0" border_min="3,0"
+                     border_max="4,0"/>
+               <node design_size="9,0" anchor_x="MAX_SIDE_NO_SIZE"/>
+             </node>)");
+    const int wide = find<TextElement>(u"grows").font().measure(u"Wide text").x;
+    EXPECT_EQ(find(u"box").measure(Axis::Horizontal), (Measure{wide + 7, 5 + 7}));
 }
 
 TEST_F(Layout, AChildInsertedAfterAMeasureCounts) {
