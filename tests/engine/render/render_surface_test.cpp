@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 
 #include "engine/render/row_walkers.h"
@@ -15,6 +16,14 @@ using test::PixelRows;
 using test::rows_of;
 
 constexpr Rect kEverywhere{-100, -100, 100, 100};
+
+TEST(MemorySurface, StartsEveryRowOnAFourByteBoundary) {
+    for (const int width : {1, 2, 3}) {
+        const MemorySurface surface({width, 2});
+        EXPECT_EQ(surface.pitch(), (2 * width + 3) / 4 * 4) << width;
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(surface.row(1)) % 4, 0) << width;
+    }
+}
 
 TEST(RowWalkers, FillStaysInsideTheClipAndTheSurface) {
     MemorySurface dst({4, 3});
