@@ -46,6 +46,7 @@ TEST(KeyValueFile, LoadingReplacesTheTableOnlyWhenTheFileOpens) {
     ASSERT_TRUE(replace_text_file(u"one", u"a=1\nb=1"));
     ASSERT_TRUE(replace_text_file(u"two", u"a=2"));
     KeyValueFile file(u"one");
+    EXPECT_EQ(file.path(), u"one");
 
     EXPECT_TRUE(file.load(u"two"));
     EXPECT_FALSE(file.load(u"three"));

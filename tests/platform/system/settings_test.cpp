@@ -12,6 +12,8 @@ TEST(Settings, ComeFromTheEnvironment) {
     home.set_variable("QUILLBOOK_HOME", "");
     home.set_variable("QUILLBOOK_SCREEN", "640x480@192");
     EXPECT_EQ(settings().contacts, home.root() / "data/quillbook/contacts");
+    const auto made = std::filesystem::status(home.root() / "data/quillbook").permissions();
+    EXPECT_EQ(made & std::filesystem::perms::all, std::filesystem::perms::owner_all); // it will hold an address book
     EXPECT_EQ(settings().call_log, home.call_log());
     EXPECT_EQ(settings().screen->width, 640);
     EXPECT_EQ(settings().screen->dpi, 192);
