@@ -61,7 +61,8 @@ void MessageLoop::step() {
     if (ended_ || inactive_ || stepping_) return;
 
     const Milliseconds now = uptime();
-    const Milliseconds elapsed = std::clamp(now - std::exchange(last_step_, now), kShortestStep, kLongestStep);
+    const Milliseconds longest = std::exchange(rested_, Milliseconds{0}) + kLongestStep;
+    const Milliseconds elapsed = std::clamp(now - std::exchange(last_step_, now), kShortestStep, longest);
     stepping_ = true;
     if (frame_step_(std::chrono::duration<double>(elapsed).count())) last_activity_ = now;
     stepping_ = false;
@@ -73,8 +74,27 @@ void MessageLoop::rest() {
         std::optional<Milliseconds> left = rest_length();
         if (left) *left -= uptime() - start;
         if (left && *left <= Milliseconds{0}) return;
-        if (queue_.wait_and_dispatch(left)) wake_up();
+        wait(left);
     }
+}
+
+void MessageLoop::wait(std::optional<Milliseconds> timeout) {
+    const Milliseconds start = uptime();
+    bool woken = false;
+    const auto note_wake = [&] {
+        woken = true;
+        on_wake(start, !timeout);
+    };
+    const bool delivered = queue_.wait_and_dispatch(timeout, note_wake);
+    if (!woken && timeout) rested_ += uptime() - start;
+    if (delivered) wake_up(!timeout);
+}
+
+/// Before anything new can start, what is running gets the time of a long rest.
+void MessageLoop::on_wake(Milliseconds wait_start, bool endless) {
+    if (endless) return;
+    rested_ += uptime() - wait_start;
+    if (is_quiet()) step();
 }
 
 std::optional<Milliseconds> MessageLoop::rest_length() const {
@@ -89,9 +109,9 @@ bool MessageLoop::is_quiet() const {
     return uptime() - last_activity_ >= kQuietAfter;
 }
 
-void MessageLoop::wake_up() {
-    // An animation that starts now must not be charged for the long rest that came before it.
-    if (is_quiet()) last_step_ = std::max(last_step_, uptime() - kRest);
+void MessageLoop::wake_up(bool endless) {
+    // An animation that starts now must not be charged for the pause that came before it.
+    if (endless) last_step_ = std::max(last_step_, uptime() - kRest);
     last_activity_ = uptime();
 }
 

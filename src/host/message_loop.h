@@ -13,6 +13,10 @@ namespace kivrel {
 /// While things happen, steps are a short rest apart. Messages are handled during the rest, so any number of them
 /// share one frame, and input cuts it short. When nothing has happened for a while the rests grow long, or endless if
 /// the program is idle. An inactive program takes no steps at all.
+///
+/// A step covers the time since the one before, of which at most a tenth of a second that the loop did not spend
+/// resting: so what counts the steps' time loses none of a long rest, and a stall does not make it jump. An endless
+/// rest is a pause, which no step covers.
 class MessageLoop {
 public:
     /// Advances by `dt` seconds, and says whether that changed the picture.
@@ -43,15 +47,18 @@ public:
 private:
     void step();
     void rest();
+    void wait(std::optional<platform::Milliseconds> timeout);
+    void on_wake(platform::Milliseconds wait_start, bool endless);
     std::optional<platform::Milliseconds> rest_length() const;
     bool is_quiet() const;
-    void wake_up();
+    void wake_up(bool endless);
 
     platform::MessageQueue& queue_;
     FrameStep frame_step_;
     platform::MessageTimer dialog_timer_;
     platform::Milliseconds last_step_ = platform::uptime();
     platform::Milliseconds last_activity_ = last_step_;
+    platform::Milliseconds rested_{0}; ///< Of the time since the last step.
     std::optional<platform::Milliseconds> shortened_rest_;
     bool inactive_ = false;
     bool idle_ = false;

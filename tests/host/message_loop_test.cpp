@@ -94,6 +94,63 @@ TEST_F(MessageLoopTest, AnIdleProgramStopsSteppingButStillDrawsWhatANoticeChange
     EXPECT_THAT(green_.steps, ElementsAre(DoubleEq(0.01))) << "the long rest is not part of the step";
 }
 
+/// Runs the real loop while time passes by 10 ms with each turn of the window system's own loop, and notes the time of
+/// every step.
+class QuietLoopTest : public MessageLoopTest {
+protected:
+    void run_for(
+        platform::Milliseconds duration, const std::function<void()>& on_tick = [] {}) {
+        const platform::Milliseconds end = platform::uptime() + duration;
+        QTimer ticker;
+        ticker.callOnTimeout([&] {
+            clock_.advance(10ms);
+            on_tick();
+        });
+        ticker.start(0);
+        red_.on_update = [&] {
+            step_times_.push_back(platform::uptime());
+            if (platform::uptime() >= end) app_.quit();
+        };
+        app_.run();
+    }
+
+    /// The seconds from each step to the next. The first step of a run covers no time, and is left out.
+    std::vector<double> gaps() const {
+        std::vector<double> gaps;
+        for (std::size_t i = 1; i < step_times_.size(); ++i) {
+            gaps.push_back(std::chrono::duration<double>(step_times_[i] - step_times_[i - 1]).count());
+        }
+        return gaps;
+    }
+
+    std::vector<double> steps() const { return {red_.steps.begin() + 1, red_.steps.end()}; }
+
+    std::vector<platform::Milliseconds> step_times_;
+};
+
+TEST_F(QuietLoopTest, RestsGrowLongWhileNothingIsDrawnAndEveryStepCoversAllTheTimeSinceTheLast) {
+    run_for(12s);
+    EXPECT_EQ(steps(), gaps());
+    EXPECT_THAT(steps(), testing::Contains(testing::Ge(0.45))) << "rests of half a second";
+    EXPECT_EQ(red_.paints, 0);
+}
+
+TEST_F(QuietLoopTest, ANoticeInALongRestComesAfterAStepForTheTimeRestedAndBeforeAShortOne) {
+    const platform::Milliseconds post_at = platform::uptime() + 5030ms;
+    std::optional<std::size_t> steps_before_notice;
+    witness_.on_notice = [&] {
+        steps_before_notice = red_.steps.size();
+        EXPECT_EQ(step_times_.back(), platform::uptime());
+        clock_.advance(50ms); // a slow handler, which the next step covers
+    };
+    run_for(6s, [&] {
+        if (platform::uptime() == post_at) witness_.post_notice(1);
+    });
+    ASSERT_TRUE(steps_before_notice);
+    EXPECT_EQ(steps(), gaps());
+    EXPECT_LE(red_.steps.at(*steps_before_notice), 0.07);
+}
+
 TEST_F(MessageLoopTest, NoticesTimersAndFramesGoOnUnderADialogThatAClickOpened) {
     struct Alarm : TimerListener {
         void on_timer(Timer& /*timer*/) override { rang = true; }

@@ -30,8 +30,10 @@ public:
         alarm_.callOnTimeout([this] { fire_due_timers(); });
     }
 
-    bool dispatch(QEventLoop::ProcessEventsFlags flags) {
+    bool dispatch(QEventLoop::ProcessEventsFlags flags, std::function<void()> on_wake = {}) {
+        on_wake_ = std::move(on_wake);
         QCoreApplication::processEvents(flags);
+        on_wake_ = {};
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
         return std::exchange(delivered_, false);
@@ -48,6 +50,7 @@ public:
     void deliver(const std::function<void()>& handler) noexcept {
         delivered_ = true;
         try {
+            if (on_wake_) std::exchange(on_wake_, {})();
             handler();
         } catch (...) {
             if (!failure_) failure_ = std::current_exception();
@@ -140,6 +143,7 @@ private:
     std::vector<MessageTimer*> timers_; ///< Soonest first.
     QTimer alarm_;
     QTimer timeout_;
+    std::function<void()> on_wake_;
     bool delivered_ = false;
     std::exception_ptr failure_;
 };
@@ -153,9 +157,9 @@ bool MessageQueue::dispatch_pending() {
     return impl_->dispatch(QEventLoop::AllEvents);
 }
 
-bool MessageQueue::wait_and_dispatch(std::optional<Milliseconds> timeout) {
+bool MessageQueue::wait_and_dispatch(std::optional<Milliseconds> timeout, const std::function<void()>& on_wake) {
     impl_->limit_wait(timeout);
-    return impl_->dispatch(QEventLoop::WaitForMoreEvents);
+    return impl_->dispatch(QEventLoop::WaitForMoreEvents, on_wake);
 }
 
 void MessageQueue::deliver(const std::function<void()>& handler) noexcept {

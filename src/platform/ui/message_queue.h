@@ -32,7 +32,8 @@ public:
     bool dispatch_pending();
 
     /// As `dispatch_pending`, but first waits until something arrives or the time is up. May return sooner.
-    bool wait_and_dispatch(std::optional<Milliseconds> timeout);
+    /// `on_wake`, when given, runs once before the first handler, so that it sees the moment the wait ended.
+    bool wait_and_dispatch(std::optional<Milliseconds> timeout, const std::function<void()>& on_wake = {});
 
     /// Runs a handler on behalf of the window system, through which no exception may pass: one that the handler throws
     /// is thrown again by the dispatch.
