@@ -149,6 +149,13 @@ TEST_F(SetupLibrary, AHomeThatCannotBeMadeLeavesEverythingAloneButTheInstallerGo
     EXPECT_EQ(test::read_file(programs / "Quillbook.lnk"), "ours");
 }
 
+TEST_F(SetupLibrary, APartnerWithoutATitleGetsTheKeyAsItsName) {
+    ship_language(u"PORTAL=MOSSEL\n");
+    test::write_file(programs / "Quillbook.lnk", "ours");
+    install();
+    EXPECT_EQ(test::read_file(programs / "skin_ProgramName.lnk"), "ours");
+}
+
 TEST_F(SetupLibrary, LogsTheMarkAndBothPathsOfTheRename) {
     ship_language(u"PORTAL=MOSSEL\nskin_ProgramName=Partner\n");
     test::write_file(programs / "Quillbook.lnk", "ours");
