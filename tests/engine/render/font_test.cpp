@@ -5,7 +5,6 @@
 #include <array>
 #include <set>
 #include <thread>
-#include <tuple>
 
 #include "engine/render/font_rep.h"
 #include "engine/render/glyph_painter.h"
@@ -27,21 +26,13 @@ TEST(FontDescriptor, ParsesFourIntegersAndAFace) {
     EXPECT_EQ(partial, (FontDescriptor{.size = 8, .bold = true}));
 }
 
-TEST(FontDescriptor, BecomesARequestInPixelsWithItsStyle) {
+TEST(FontDescriptor, TurnsPointsIntoPixels) {
     const std::array<int, 3> cases[] = {{10, 1, 14}, {5, 2, 14},  {19, 1, 25},
                                         {10, 2, 26}, {-9, 1, 12}, {1 << 30, 4, 1024}};
     for (const auto& [size, scale, pixels] : cases) {
         EXPECT_EQ((FontDescriptor{.size = size, .scale = scale}.pixel_size()), pixels) << size;
     }
     EXPECT_EQ(to_font_request({.face = std::u16string(40, u'x')}).face.size(), 31);
-
-    const auto style = [](const FontDescriptor& descriptor) {
-        const platform::FontRequest request = to_font_request(descriptor);
-        return std::tuple(request.face, request.pixel_size, request.bold, request.italic, request.underline);
-    };
-    EXPECT_EQ(style({.face = u"Inter", .size = 9, .bold = true, .underline = true}),
-              std::tuple(u"Inter", 12, true, false, true));
-    EXPECT_EQ(style({.face = u"Inter", .size = 9, .italic = true}), std::tuple(u"Inter", 12, false, true, false));
 }
 
 class FontTest : public testing::Test {
@@ -107,6 +98,18 @@ TEST_F(FontTest, PlacesTheShapedLineInItsBoxByItsAlignmentAndMeasuresIt) {
     EXPECT_TRUE(Rect::at(kBox.top_left(), {4, 8}).contains(ink(drawn(inter(), u"Hi")).top_left()));
     EXPECT_EQ(inter().measure(u"Hi"), (Point{line->width, shaper->metrics().height()}));
     EXPECT_EQ(inter().extents(u"Hi"), line->extents);
+}
+
+TEST_F(FontTest, DrawsItsStyle) {
+    const auto ink_with = [](bool FontDescriptor::*style) {
+        FontDescriptor descriptor = kInter;
+        if (style != nullptr) descriptor.*style = true;
+        return ink(drawn(Font(descriptor), u"Hi"));
+    };
+    const Rect regular = ink_with(nullptr);
+    EXPECT_GT(ink_with(&FontDescriptor::bold).width(), regular.width());
+    EXPECT_NE(ink_with(&FontDescriptor::italic), regular);
+    EXPECT_GT(ink_with(&FontDescriptor::underline).bottom, regular.bottom);
 }
 
 TEST_F(FontTest, ChangesOnlyPixelsInsideTheClipAndMarksThemOpaque) {
