@@ -53,6 +53,22 @@ TEST_F(Dispatch, DisabledChildrenGetKeysButNoPressesAndHiddenOnesNeither) {
     EXPECT_THAT(journal, ElementsAre("a down", "a key", "b key"));
 }
 
+TEST_F(Dispatch, AReleaseOrACancelledPressEndsTheCaptureAndAReleaseAloneTakesNone) {
+    root.on_pointer(kPress);
+    root.on_pointer({.x = 500, .y = 500, .down = true, .cancelled = true});
+    root.on_pointer_move(kFarAway);
+    root.on_pointer({.x = 5, .y = 5});
+    root.on_pointer_move(kFarAway);
+    EXPECT_FALSE(root.on_pointer(kFarAway));
+    EXPECT_THAT(journal, ElementsAre("c down", "c cancel", "c up"));
+}
+
+TEST_F(Dispatch, KeysGoFromTheFirstChildToTheLastUntilOneTakesIt) {
+    b.takes_keys = true;
+    EXPECT_TRUE(root.on_key({}));
+    EXPECT_THAT(journal, ElementsAre("a key", "b key"));
+}
+
 TEST_F(Dispatch, HidingTheHolderOrAnAncestorCancelsThePressOnce) {
     for (Element* hidden : {&root, &group, static_cast<Element*>(&c)}) {
         journal.clear();

@@ -33,10 +33,12 @@ public:
 
     bool on_key(const KeyEvent& /*event*/) override {
         react("key");
-        return false;
+        return takes_keys;
     }
 
     void update(double /*dt*/) override { react("update"); }
+
+    bool takes_keys = false;
 
     /// Runs at every event, before the event is noted.
     std::function<void()> reaction;
