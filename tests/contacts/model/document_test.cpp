@@ -26,8 +26,8 @@ protected:
         return hints();
     }
 
-    Hints rename(int oid, const char16_t* first_name) {
-        store().update_names({oid, first_name});
+    Hints rename(int oid, const char16_t* first_name, const char16_t* last_name = u"", const char16_t* company = u"") {
+        store().update_names({oid, first_name, last_name, company});
         return deliver();
     }
 
@@ -63,10 +63,15 @@ TEST_F(DocumentTest, SortsByTheModesKeysAndThenByItemId) {
     const int d = add(person(u"Émile"));
     const int twin = add(person(u"Émile"));
     const auto [e1, e2] = std::minmax(d, twin);
+    // Namesakes whose companies come in the opposite order of their ids.
+    const int ida = add(person(u"Ida", u"Lee", u"Zeta"));
+    const int namesake = add(person(u"Ida", u"Lee", u"Zeta"));
+    const auto [low, high] = std::minmax(ida, namesake);
+    rename(high, u"Ida", u"Lee", u"Acme");
 
-    const std::pair<Sorting, std::vector<int>> cases[] = {{Sorting::ByFirstName, {b, a, c, e1, e2}},
-                                                          {Sorting::ByLastName, {b, c, a, e1, e2}},
-                                                          {Sorting::ByCompany, {c, a, b, e1, e2}}};
+    const std::pair<Sorting, std::vector<int>> cases[] = {{Sorting::ByFirstName, {b, a, high, low, c, e1, e2}},
+                                                          {Sorting::ByLastName, {b, c, high, low, a, e1, e2}},
+                                                          {Sorting::ByCompany, {high, c, a, low, b, e1, e2}}};
     for (const auto& [sorting, expected] : cases) {
         document().set_sorting(sorting);
         EXPECT_EQ(oids(document().sorted()), expected);
@@ -172,6 +177,16 @@ TEST_F(DocumentTest, NumbersWithoutDigitsMatchNothing) {
     EXPECT_EQ(document().find_contact_by_number(u""), nullptr);
 }
 
+TEST_F(DocumentTest, ACreatedContactIsListedAtOnceAsItWasStored) {
+    const ContactEntry* entry =
+        document().create_contact(person(u"Anna", u"", u"", {{Mobile, u""}, {HomeTel, u"1\x01"}}));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_THAT(entry->record.fields, ElementsAre(testing::FieldsAre(HomeTel, u"1")));
+    EXPECT_THAT(oids(document().sorted()), ElementsAre(entry->record.oid));
+    EXPECT_EQ(hints(), (Hints{{SortedAdd, 0}, {FilteredAdd, 0}}));
+    EXPECT_EQ(deliver(), (Hints{{SortedChange, 0}, {FilteredChange, 0}, {ContactChange, 0, entry->record.oid}}));
+}
+
 TEST_F(DocumentTest, ACreatedNoticeForAHeldContactIsAChange) {
     const int oid = add(person(u"Anna"));
     EXPECT_EQ(send(ItemNotice::CreatedRemote, oid),
@@ -199,10 +214,12 @@ TEST_F(DocumentTest, ACardThatWasUnreadableAtItsCreatedNoticeIsListedAtItsNextCh
 TEST_F(DocumentTest, BindContactsDealsOutTheDistinctNumbersInOrder) {
     const int bob = add(person(u"Bob", u"", u"", {{Mobile, u"999"}}));
     const int anna = add(person(u"Anna"));
-    for (const char* number : {"222", "111", "111", "333"}) take_call(number);
+    for (const char* number : {"222", "(111)", "(111)", "333"}) take_call(number);
 
     document().bind_contacts();
     deliver();
+    EXPECT_THAT(document().find_entry(anna)->record.fields, ElementsAre(testing::FieldsAre(Mobile, u"(111)")));
+    EXPECT_THAT(document().find_entry(bob)->record.fields, ElementsAre(testing::FieldsAre(Mobile, u"222")));
     EXPECT_THAT(binding(0), Pair(bob, u"Mobile"));
     EXPECT_THAT(binding(1), Pair(anna, u"Mobile"));
     EXPECT_THAT(binding(3), Pair(0, u""));

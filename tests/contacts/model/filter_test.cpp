@@ -30,6 +30,16 @@ TEST_F(FilterTest, EachWordClaimsADifferentName) {
     }
 }
 
+TEST_F(FilterTest, AContactIsFilteredByTheNamesThatItHasNow) {
+    const int oid = add(person(u"Anna"));
+    store().update_names({oid, u"Dora"});
+    deliver();
+    document().set_filter_string(u"2");
+    EXPECT_THAT(document().filtered(), IsEmpty());
+    document().set_filter_string(u"3");
+    EXPECT_THAT(oids(document().filtered()), ElementsAre(oid));
+}
+
 TEST_F(FilterTest, SendsOneHintWithTheCountUnlessThereWasNothingToClear) {
     add(person(u"Anna"));
     const int dora = add(person(u"Dora"));
