@@ -43,10 +43,10 @@ Rows painted(const Rows& background, const Rect& clip, Point origin, const Shape
 }
 
 // What the renderer did not touch goes back as it was, translucency included: marking it opaque would let a
-// translucent copy show it as a fringe around the text.
+// translucent copy show it as a fringe around the text. The second glyph is an emoji, with its own colours.
 TEST(GlyphPainter, BlendsByCoverageAndMarksOpaqueOnlyThePixelsThatChange) {
     const ShapedLine line{.glyphs = {placed({1, 0}, {4, 2}, {0, 255, 128, 0, 255, 0, 0, 255}),
-                                     placed({0, 2}, {3, 1}, {255, 0, 255}, {0xF800, 0x07E0, kInk})}};
+                                     placed({0, 2}, {3, 1}, {255, 0, 255}, {kRedBits, kGreenBits, kInk})}};
     const Rows background = {
         {kPaper, kPaper, kPaper, kPaper, kPaper},
         {kPaper, kInk, kInk, kPaper, kPaper},
@@ -55,7 +55,7 @@ TEST(GlyphPainter, BlendsByCoverageAndMarksOpaqueOnlyThePixelsThatChange) {
     EXPECT_EQ(painted(background, {0, 0, 5, 3}, {}, line), (Rows{
                                                                {kPaper, kPaper, kInked, kHalfInked, kPaper},
                                                                {kPaper, kInk, kInk, kPaper, kInked},
-                                                               {0xF820, kPaper, kInk, kPaper, kPaper},
+                                                               {kRedBits | kOpacityBit, kPaper, kInk, kPaper, kPaper},
                                                            }));
 }
 
