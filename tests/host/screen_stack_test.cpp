@@ -77,6 +77,25 @@ TEST_F(ScreenStackTest, AnOverlaysBackdropDarkensInEightFramesAndBrightensBack) 
     EXPECT_EQ(pixel_at(kOnSheet), kRed);
 }
 
+TEST_F(ScreenStackTest, AFullScreenPushedOverAnOverlayIsBrightFromItsFirstFrame) {
+    show(red_);
+    for (const Animate animate : {Animate::No, Animate::Yes}) {
+        show(sheet_, Layer::Overlay);
+        app_.push_screen(green_, Layer::FullScreen, animate);
+        driver_.frame();
+        EXPECT_EQ(pixel_at(kRight), kGreen);
+        if (animate == Animate::Yes) {
+            EXPECT_EQ(pixel_at(kLeft), kHalfRed) << "the slide starts from what was seen";
+            EXPECT_EQ(pixel_at(kOnSheet), kBlue);
+        } else {
+            EXPECT_EQ(pixel_at(kLeft), kGreen);
+        }
+        app_.pop_screen(green_, Animate::No);
+        app_.pop_screen(sheet_, Animate::No);
+        driver_.settle();
+    }
+}
+
 TEST_F(ScreenStackTest, AnOverlayThatComesBackIsStillOverTheFullScreenBelow) {
     Probe upper_sheet;
     const std::function<void()> ways_to_be_covered[] = {

@@ -3,9 +3,12 @@
 #include <thread>
 
 #include <QApplication>
+#include <QInputMethod>
+#include <QResizeEvent>
 #include <QWidget>
 
 #include "host_test.h"
+#include "platform/ui/dialog_parent.h"
 #include "support/gui.h"
 #include "support/surfaces.h"
 #include "support/wait.h"
@@ -32,6 +35,13 @@ TEST_F(WindowTest, ThePictureFollowsEverySizeAndTheDpiStays) {
     }
     EXPECT_EQ(app_.get_screen_info(),
               (ScreenInfo{.width = 700, .height = 501, .orientation = Orientation::QuarterTurn, .dpi = 192}));
+
+    QWidget& window = *platform::dialog_parent();
+    QResizeEvent same_size(window.size(), window.size());
+    QCoreApplication::sendEvent(&window, &same_size);
+    Q_EMIT QGuiApplication::inputMethod()->visibleChanged();
+    driver_.frame();
+    EXPECT_THAT(witness_.take_events(), IsEmpty()) << "nothing that the screen facts hold has changed";
 
     driver_.resize({100, 100});
     EXPECT_EQ(app_.client_size(), (Point{480, 480})) << "240 skin units each way";
