@@ -69,6 +69,35 @@ TEST_F(Text, ALineThatWouldBeCutGivesWayToAnEllipsisIfAskedFor) {
     }
 }
 
+TEST_F(Text, AnEllipsisTakesThePlaceOfALastLineThatDoesNotFitWhole) {
+    TextElement& text = build_text(R"(wrap="1" ellipsis="1")");
+    text.set_text(u"one\ntwo\nthree");
+    const int line = text.font().height();
+    resize({100, 3 * line});
+    EXPECT_TRUE(shows([&](RenderSurface& s) {
+        for (const auto& [shown, top] : {std::pair(u"one", 0), {u"two", line}, {u"three", 2 * line}}) {
+            draw_line(s, shown, top);
+        }
+    }));
+    resize({100, 3 * line - 1}); // Half of the one pixel missing is none: the lines start at the top.
+    EXPECT_TRUE(shows([&](RenderSurface& s) {
+        draw_line(s, u"one", 0);
+        draw_line(s, u"two", line);
+        draw_line(s, u"\u2026", root.height() - line);
+    }));
+}
+
+TEST_F(Text, WithoutAColourTheTextIsBlack) {
+    const auto look_of = [this](const std::string& colour) {
+        build(R"(<color color="#ffffff"/><text font="body" text="Name" )" + colour + "/>");
+        render();
+        return *screen.target();
+    };
+    const MemorySurface black = look_of(R"(color="#000000")");
+    EXPECT_TRUE(look_of("") == black);
+    EXPECT_FALSE(look_of(R"(color="#202020")") == black);
+}
+
 TEST_F(Text, AGrowingTextFollowsItsContentAndWrapsAnewForEveryWidth) {
     TextElement& text = build_text(R"(wrap="1" grow="1" anchor_y="MIN_SIDE")");
     text.set_text(u"word word word");
