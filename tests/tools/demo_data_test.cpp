@@ -4,7 +4,9 @@
 #include "demo_data/demo_home.h"
 #include "platform/phone/address_book.h"
 #include "platform/phone/call_history.h"
+#include "platform/phone/missed_calls.h"
 #include "support/scratch_home.h"
+#include "utility/registry.h"
 
 namespace kivrel::demo {
 namespace {
@@ -16,9 +18,18 @@ TEST(DemoData, TheHomeHoldsContactsFavouritesWithPhotosAndCalls) {
     platform::AddressBook book;
     EXPECT_EQ(book.load().size(), 200U);
     const std::vector<int> favorites = contacts::read_favorites_file();
-    ASSERT_FALSE(favorites.empty());
+    ASSERT_EQ(favorites.size(), 8U);
     EXPECT_TRUE(book.picture(favorites.back()));
-    EXPECT_EQ(platform::read_calls_after({}).calls.at(0).direction, platform::CallDirection::Missed);
+
+    // The newest calls are two that the first favourite made and nobody has seen yet.
+    const std::vector<platform::PhoneCall> calls = platform::read_calls_after({}).calls;
+    ASSERT_EQ(calls.size(), 13U);
+    EXPECT_EQ(calls[0].direction, platform::CallDirection::Missed);
+    const std::optional<platform::ContactItem> caller = book.read(favorites.front());
+    ASSERT_TRUE(caller);
+    EXPECT_THAT(caller->properties,
+                testing::Contains(platform::PropertyValue{platform::PropertyId::Mobile, calls[0].number}));
+    EXPECT_EQ(reg_get_dword(platform::kPhoneStateKey, platform::kMissedCallCount), 2);
 }
 
 TEST(DemoData, ItsEnvironmentKeepsADeletedContactInTheHomeAndFindsTheDesktopsPrograms) {
