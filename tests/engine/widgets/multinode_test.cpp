@@ -21,6 +21,10 @@ protected:
         if (reloads) reload();
     }
 
+    void on_press_changed(MultiElement& /*element*/, const ButtonEvent& event) override {
+        press_changes.push_back(event.cancelled);
+    }
+
     std::u16string shown() {
         std::u16string ids;
         for (const auto& frame : find(u"multi").children()) ids += frame->visible() ? frame->id() : u"";
@@ -28,6 +32,7 @@ protected:
     }
 
     std::vector<std::pair<int, ChangedBy>> changes;
+    std::vector<bool> press_changes; ///< Whether each was cancelled.
     bool reloads = false;
 };
 
@@ -46,6 +51,13 @@ TEST_F(Multinode, ClicksGoRoundTheFramesWithOrWithoutAListener) {
     multi.set_current(1);
     EXPECT_THAT(changes, ElementsAre(Pair(1, ChangedBy::User), Pair(0, ChangedBy::User), Pair(1, ChangedBy::Program)));
 
+    EXPECT_THAT(press_changes, ElementsAre(false, false, false, false));
+    press({5, 5});
+    multi.set_enabled(false);
+    release({5, 5});
+    EXPECT_THAT(press_changes, ElementsAre(false, false, false, false, false, true));
+
+    multi.set_enabled(true);
     multi.set_listener(nullptr);
     tap({5, 5});
     EXPECT_EQ(shown(), u"a");
@@ -68,6 +80,8 @@ TEST_F(Multinode, AMovieStepsOnceAnUpdateByEachFramesDelayWhileItIsSeen) {
         root.update(seconds);
         EXPECT_EQ(shown(), frame);
     }
+    EXPECT_THAT(changes,
+                ElementsAre(Pair(1, ChangedBy::Program), Pair(2, ChangedBy::Program), Pair(0, ChangedBy::Program)));
     root.set_visible(false);
     root.update(10);
     EXPECT_EQ(shown(), u"a");
@@ -83,6 +97,11 @@ TEST_F(Multinode, RemovingTheShownFrameShowsTheNext) {
     multi.update(10);
     multi.advance(ChangedBy::User);
     EXPECT_EQ(multi.current(), 0);
+
+    MultiElement& rebuilt = build_multinode(kMovie);
+    rebuilt.set_current(1);
+    rebuilt.remove_child(find(u"c"));
+    EXPECT_EQ(shown(), u"b") << "removing a later frame leaves the shown one";
 }
 
 TEST_F(Multinode, AListenerMayReloadTheScreenUnderIt) {
