@@ -84,14 +84,42 @@ TEST_F(DialPad, TheTalkKeyCallsWhatWasTyped) {
 
 TEST_F(DialPad, AKeyHeldThroughASkinReloadTypesNothing) {
     start();
-    tap("open_keyboard");
+    tap("open_keyboard", "button2", "button3");
+    const auto pressed_at = platform::uptime();
     driver.press(find("button0"));
     key(KeyCode::SoftRight);
-    driver.release({0, 0});
     tap("Skin", "Dark");
+    ASSERT_LT(platform::uptime() - pressed_at, 700ms) << "the long press has come before the reload";
     driver.run_for(1s);
+    driver.release({0, 0});
+    rest();
+    EXPECT_THAT(texts(), testing::StartsWith("|Berg Anna|Northwind|B|"));
     tap("open_keyboard");
+    EXPECT_EQ(typed(), "23");
+}
+
+TEST_F(DialPad, ATapTypesOnlyWhenItEndsOnItsKey) {
+    start();
+    tap("open_keyboard");
+    EXPECT_TRUE(has("button_call"));
+    driver.press(find("button0"));
+    driver.move(find("button5"));
+    driver.release(find("button5"));
+    rest();
     EXPECT_EQ(typed(), "");
+    EXPECT_TRUE(has("button_close"));
+    EXPECT_FALSE(has("button_backspace"));
+
+    tap("button5", "button2", "button7");
+    EXPECT_EQ(typed(), "527");
+    EXPECT_TRUE(has("button_backspace"));
+    EXPECT_FALSE(has("button_close"));
+    tap("button_backspace", "button_backspace");
+    EXPECT_EQ(typed(), "5");
+    EXPECT_THAT(texts(), testing::StartsWith("|Nowak Łukasz|"));
+    tap("button_backspace");
+    EXPECT_TRUE(has("Chen Mei"));
+    EXPECT_TRUE(has("button_close"));
 }
 
 TEST_F(DialPad, NeverCutsACharacterInHalf) {

@@ -20,7 +20,7 @@ MainForm::MainForm(Properties& bundle, SkinCheck check_skin)
       recents_(bundle, menu_),
       favorites_(bundle) {
     const Stopwatch stopwatch;
-    reload_skin(bundle);
+    bind_skin(bundle);
     get_log() << "MainForm() = " << stopwatch.elapsed() << "\n";
 }
 
@@ -55,6 +55,13 @@ bool MainForm::on_text(std::u16string_view text) {
 }
 
 void MainForm::reload_skin(Properties& bundle) {
+    // The new skin's dial pad starts out empty, but the filter that the old one typed stays.
+    const std::u16string typed = dial_pad().text();
+    bind_skin(bundle);
+    dial_pad().set_text(typed);
+}
+
+void MainForm::bind_skin(Properties& bundle) {
     load_node(*this, bundle, u"Main");
     contacts_.reload_skin(*this);
     recents_.reload_skin(*this);
@@ -71,7 +78,7 @@ void MainForm::select_tab(Tab tab) {
     }
     if (tab == Tab::Contacts) {
         toggle_dial_pad();
-        Document::get_instance()->set_filter_string(u"");
+        dial_pad().set_text(u""); // and with it the filter
     }
     tabs_.set_current(tab);
     show_current_tab();

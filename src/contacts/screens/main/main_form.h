@@ -39,6 +39,7 @@ public:
 
 private:
     void reload_skin(Properties& bundle) override;
+    void bind_skin(Properties& bundle);
     std::vector<MenuItem> get_items(std::u16string_view id, std::u16string_view title) override;
     void on_contact_click(ContactSelectorContainer& source, const ContactEntry& entry) override;
     void on_field_kind_chosen(const ContactEntry* contact, ContactFieldKind kind) override;
