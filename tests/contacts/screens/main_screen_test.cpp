@@ -1,11 +1,77 @@
+#include "contacts/model/call_log.h"
+#include "engine/widgets/multi_element.h"
+#include "platform/system/settings.h"
 #include "scenario.h"
 #include "utility/log.h"
 
 namespace kivrel::test {
 namespace {
 
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 using testing::StartsWith;
-using MainScreen = Scenario;
+
+constexpr std::string_view kRowNode = "MenuElement";
+
+struct MainScreen : Scenario {
+    /// The menu in view: its caption, then each row between bars. A row that another node draws starts with the rest
+    /// of that node's name, as in "Red:Cancel"; a checked row ends in " ✓".
+    std::string menu() const {
+        std::string shown;
+        for (const Sight& sight : sights()) {
+            if (sight.id == "caption") shown = sight.text;
+            if (sight.id.starts_with(kRowNode)) {
+                shown += "|" + (sight.id == kRowNode ? "" : sight.id.substr(kRowNode.size()) + ":");
+            }
+            if (sight.id == "#text") shown += (shown.ends_with(":") || shown.ends_with("|") ? "" : " ") + sight.text;
+            if (sight.id == "checked") shown += " ✓";
+        }
+        return shown + "|";
+    }
+
+    /// The menu of the recent call whose row shows `name`, which it then cancels.
+    std::string menu_of_call(std::string_view name) {
+        const std::vector<Sight> all = sights();
+        const auto row = std::ranges::find(all, name, &Sight::text);
+        const auto arrow = std::ranges::find(std::reverse_iterator(row), all.rend(), "direction", &Sight::id);
+        if (row == all.end() || arrow == all.rend()) return "no call of " + std::string(name) + " in " + texts();
+        driver.tap(arrow->centre);
+        rest();
+        std::string shown = menu();
+        tap("Cancel");
+        return shown;
+    }
+
+    /// The frame that each button of the bar shows, from the contacts tab to the menu's: "1000".
+    std::string tab_frames() const {
+        std::string frames;
+        for (const auto* id : {u"button_contacts", u"button_favorits", u"button_recents", u"button_menu"}) {
+            frames += std::to_string(dynamic_cast<const MultiElement&>(*main_form->find_child(id)).current());
+        }
+        return frames;
+    }
+
+    void start(std::u16string_view command_line = {}) {
+        Scenario::start(command_line);
+        main_form = Application::instance()->top_screen();
+    }
+
+    /// Installs only the English texts and the light skin.
+    void install_one_language_and_skin() const {
+        const fs::path shipped = platform::settings().installed_data;
+        const fs::path bare = home.root() / "bare";
+        fs::create_directories(bare / "skins/bin");
+        for (const char* file : {"english.lng", "keyboard.txt", "skins/bin/splash.skin", "skins/bin/default.skin",
+                                 "skins/bin/default_highlight.bmp", "skins/bin/default_no_photo.bmp"}) {
+            fs::copy_file(shipped / file, bare / file);
+        }
+        platform::Settings settings = platform::settings();
+        settings.installed_data = bare;
+        platform::use_settings(settings);
+    }
+
+    const Element* main_form = nullptr;
+};
 
 TEST_F(MainScreen, TheSortOrderDecidesRowsAndRulerAndIsKept) {
     put_card("firm", "ORG:Zeta\r\nN:;;;;\r\n");
@@ -94,6 +160,7 @@ TEST_F(MainScreen, ASecondStartBringsItsCommand) {
         {"recents", "|No recent calls|"},
         {"favorites", "|No favourites|"},
         {"contacts", "|Berg Anna|"},
+        {"contacts", "|Name or number|"},
         {"open:070 555 01 23", "|anna@example.org|"},
         {"open:12345", "|Save this number|Create new contact|Add to a contact|"},
         {"now open:", "|Add field|"},
@@ -120,6 +187,118 @@ TEST_F(MainScreen, ANewContactsCardClosesWhenItsFileGoesBeforeAnyNoticeHasCome) 
     driver.tap(find("New contact"));
     std::filesystem::remove_all(home.contacts());
     EXPECT_TRUE(comes("No contacts"));
+}
+
+TEST_F(MainScreen, TheMainMenuOffersWhatTheDeviceHas) {
+    start();
+    tap("Menu");
+    EXPECT_EQ(menu(), "Menu|4Buttons:Help Minimize Exit|New contact|Sort|Language|Skin|Red:Cancel|");
+
+    // With the log on, frames take long enough to slip past a check for missed repaints.
+    enable_log();
+    start();
+    driver.tap(find("Menu"));
+    driver.settle();
+    EXPECT_EQ(menu(),
+              "Menu|4Buttons:Help Minimize Exit|New contact|Add 100 test contacts|Match calls to contacts|"
+              "Delete ALL contacts|Sort|Language|Skin|Red:Cancel|");
+
+    install_one_language_and_skin();
+    start();
+    driver.tap(find("Menu"));
+    driver.settle();
+    EXPECT_EQ(menu(),
+              "Menu|4Buttons:Help Minimize Exit|New contact|Add 100 test contacts|Match calls to contacts|"
+              "Delete ALL contacts|Sort|Red:Cancel|");
+}
+
+TEST_F(MainScreen, EachMenuChecksWhatIsInForce) {
+    start();
+    for (const auto& [chosen, shown] :
+         {std::pair{"By first name", "Sort|By first name ✓|By last name|By company|Red:Cancel|"},
+          {"By company", "Sort|By first name|By last name|By company ✓|Red:Cancel|"},
+          {"By last name", "Sort|By first name|By last name ✓|By company|Red:Cancel|"}}) {
+        tap("Menu", "Sort", chosen, "Menu", "Sort");
+        EXPECT_EQ(menu(), shown) << chosen;
+        tap("Cancel");
+    }
+    tap("Menu", "Skin");
+    EXPECT_EQ(menu(), "Skin|Dark|Light ✓|Red:Cancel|");
+    tap("Dark", "Menu", "Skin");
+    EXPECT_EQ(menu(), "Skin|Dark ✓|Light|Red:Cancel|");
+    tap("Cancel", "Menu", "Language");
+    EXPECT_EQ(menu(), "Language|english ✓|russian|Red:Cancel|");
+}
+
+TEST_F(MainScreen, ACallsMenuOffersWhatItsNumberAllows) {
+    add_call("+46705550123", platform::CallDirection::Incoming, 5min);
+    add_call("+15550199", platform::CallDirection::Incoming, 10min);
+    start(u"recents");
+    EXPECT_EQ(menu_of_call("Anna Berg"), "Recent call|Open contact|Send message|Red:Cancel|");
+    EXPECT_EQ(menu_of_call("+15550199"), "Unknown number|Create new contact|Add to a contact|Send message|Red:Cancel|");
+
+    for (const char* uid : {"anna", "mei", "lukasz"}) fs::remove(card_file(uid));
+    ASSERT_TRUE(comes("|+46705550123|"));
+    EXPECT_EQ(menu_of_call("+46705550123"), "Unknown number|Create new contact|Send message|Red:Cancel|");
+
+    start_again("open:12345");
+    ASSERT_TRUE(comes("Save this number"));
+    EXPECT_EQ(menu(), "Save this number|Create new contact|Add to a contact|");
+}
+
+TEST_F(MainScreen, TheMenuButtonIsLitInsteadOfTheTabWhileTheMainMenuIsOpen) {
+    start();
+    EXPECT_EQ(tab_frames(), "1000");
+    tap("Favourites", "Menu");
+    EXPECT_EQ(tab_frames(), "0001");
+    tap("Cancel");
+    EXPECT_EQ(tab_frames(), "0100");
+
+    tap("Menu");
+    key(KeyCode::Backspace);
+    EXPECT_EQ(tab_frames(), "0100");
+    tap("Menu", "Sort");
+    EXPECT_EQ(tab_frames(), "0100");
+    EXPECT_TRUE(has("By company"));
+}
+
+TEST_F(MainScreen, TheContactsTabClearsTheFilterAndWhatWasTyped) {
+    start();
+    type(u"23");
+    EXPECT_THAT(texts(), StartsWith("|Berg Anna|Northwind|"));
+    EXPECT_FALSE(has("Chen Mei"));
+    tap("Contacts");
+    EXPECT_THAT(texts(), StartsWith("|Berg Anna|Northwind|Chen Mei|"));
+    tap("button2");
+    EXPECT_THAT(texts(), StartsWith("|Berg Anna|Northwind|Chen Mei|Atelier 9|2|"));
+
+    tap("Favourites");
+    type(u"2");
+    tap("Contacts");
+    EXPECT_THAT(texts(), StartsWith("|Berg Anna|Northwind|Chen Mei|"));
+    EXPECT_TRUE(has("Name or number"));
+}
+
+TEST_F(MainScreen, MissedCallsStayInViewThroughAReloadUntilTheyAreSeen) {
+    start();
+    add_call("+15550199", platform::CallDirection::Missed, 2min);
+    add_call("+15550199", platform::CallDirection::Missed, 1min);
+    start();
+    EXPECT_THAT(texts(), HasSubstr("|Recent|2|"));
+    EXPECT_EQ(tab_frames(), "1020");
+    tap("Menu", "Skin", "Dark");
+    EXPECT_THAT(texts(), HasSubstr("|Recent|2|"));
+    EXPECT_EQ(tab_frames(), "1020");
+    tap("Menu", "Language", "russian");
+    EXPECT_THAT(texts(), HasSubstr("|Недавние|2|"));
+    EXPECT_EQ(tab_frames(), "1020");
+
+    tap("button_recents");
+    EXPECT_EQ(tab_frames(), "0010");
+    EXPECT_EQ(contacts::missed_call_count(), 0);
+    tap("button_favorits");
+    EXPECT_EQ(tab_frames(), "0100");
+    EXPECT_FALSE(has("recent_count"));
 }
 
 } // namespace

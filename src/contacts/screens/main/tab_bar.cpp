@@ -14,6 +14,7 @@ void TabBar::reload_skin(Element& parent) {
     badge_ = &bind_element(button(Tab::Recents), u"recent_count");
     current_ = Tab::Contacts;
     set_frame(current_, Frame::Lit);
+    update_missed_calls(); // the new skin's badge knows nothing of them
 }
 
 void TabBar::set_current(Tab tab) {

@@ -15,7 +15,7 @@ class TabBar : private ToggleListener {
 public:
     explicit TabBar(std::function<void(Tab)> on_tab_click) : on_tab_click_(std::move(on_tab_click)) {}
 
-    /// Starts over on the contacts tab.
+    /// Starts over on the contacts tab, with the missed calls in view.
     void reload_skin(Element& parent);
 
     Tab current() const { return current_; }
