@@ -1,4 +1,5 @@
 #include "engine/widgets/table_element.h"
+#include "engine/widgets/text_element.h"
 #include "support/scene_test.h"
 
 namespace kivrel::test {
@@ -49,6 +50,17 @@ TEST_F(Table, VisibleChildrenLineUpWithTheirBorders) {
 
     resize({100, 10});
     EXPECT_EQ(box_of(find(u"body")), (Rect{0, 10, 100, 10}));
+}
+
+TEST_F(Table, ItCanShrinkByWhatItsChildrenCanGiveUp) {
+    build(R"(<htable id="table" anchor_x="MIN_SIDE">
+               <text id="name" font="body" text="Wide" grow="1" border_min="2,0"/>
+               <node design_size="10,0"/>
+             </htable>
+             <htable id="designed" design_size="500,0"><node design_size="10,0"/></htable>)");
+    const int wide = find<TextElement>(u"name").font().measure(u"Wide").x;
+    EXPECT_EQ(find(u"table").measure(Axis::Horizontal), (Measure{wide + 12, 12}));
+    EXPECT_EQ(find(u"designed").measure(Axis::Horizontal), (Measure{500, 10}));
 }
 
 TEST_F(Table, AChildThatChangedWhileHiddenIsLaidOutWhenItReturns) {
