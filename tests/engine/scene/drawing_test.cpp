@@ -42,6 +42,16 @@ TEST_F(Drawing, ACacheIsPaintedOnlyAfterAChangeAndFreedWhenHidden) {
     EXPECT_EQ(held - get_render_memory(), 100 * 100);
 }
 
+TEST_F(Drawing, WithoutACacheEveryPictureOfTheElementIsPaintedAnew) {
+    build(R"(<node id="plain"/>)");
+    Element& plain = find(u"plain");
+    plain.append_child(std::make_unique<PaintCounter>());
+    render();
+    plain.render_cache();
+    plain.render_cache();
+    EXPECT_EQ(dynamic_cast<PaintCounter&>(*plain.children()[0]).paints, 3);
+}
+
 TEST_F(Drawing, OnlyACacheWithAnAlphaLevelLeavesItsEmptyPartsAlone) {
     build(R"(<color color="#ff0000"/>
              <node cache="1" right="50"/>
@@ -69,7 +79,8 @@ protected:
 TEST_F(VisibilityAnimation, TheFlagChangesAtOnceAndThePictureTurnsBackWhereItStands) {
     sheet().set_visible_animated(false);
     EXPECT_FALSE(sheet().visible());
-    EXPECT_EQ(red_columns_after(0.1), 50);
+    EXPECT_EQ(red_columns_after(0.05), 75);
+    EXPECT_EQ(red_columns_after(0.05), 50);
     sheet().set_visible_animated(true);
     EXPECT_EQ(red_columns_after(0.05), 75);
     sheet().set_visible_animated(false);
