@@ -44,6 +44,22 @@ TEST_F(AddressBookTest, ANewContactIsACardWithAUidInAFolderMadeForIt) {
     }
 }
 
+TEST_F(AddressBookTest, ANewCardHoldsWhatItWasGivenAndNothingMore) {
+    const ManualClock clock(std::chrono::sys_days(std::chrono::year(2030) / 1 / 2));
+    ASSERT_TRUE(book->add(Values{{FirstName, u"Ann"},
+                                 {LastName, u"Lee"},
+                                 {Company, u""},
+                                 {Mobile, u"+1 555"},
+                                 {HomeTel, u"2"},
+                                 {Email1, u"a@x"},
+                                 {JobTitle, u"Cook, Chef"}}));
+    const fs::path card = *fs::directory_iterator(home.contacts());
+    EXPECT_EQ(read_file(card), "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:" + card.stem().string() +
+                                   "\r\nREV:2030-01-02T00:00:00Z\r\nN:Lee;Ann;;;\r\nFN:Ann Lee\r\n"
+                                   "TEL;TYPE=CELL:+1 555\r\nTEL;TYPE=HOME,VOICE:2\r\nEMAIL:a@x\r\n"
+                                   "TITLE:Cook\\, Chef\r\nEND:VCARD\r\n");
+}
+
 TEST_F(AddressBookTest, AWriteAppliesToTheFileAsItIsNow) {
     const ManualClock clock(std::chrono::sys_days(std::chrono::year(2030) / 1 / 2));
     put("a.vcf", "UID:a\nFN:Ann\nTEL:1\n");

@@ -145,6 +145,19 @@ TEST(VCardEditing, PhotosThatAreNotShownAreKept) {
     EXPECT_EQ(without_photo(Card(card_text(link + shown + second))), card_text(link + second));
 }
 
+TEST(VCardEditing, RevIsStampedInTheCardsOwnDialectOnlyWhereTheCardHasIt) {
+    using namespace std::chrono;
+    const sys_seconds time = sys_days(2030y / 1 / 2) + 3h + 4min + 5s;
+    const std::map<std::string_view, std::string_view> stamps{
+        {"2.1", "REV:20300102T030405Z\n"}, {"3.0", "REV:2030-01-02T03:04:05Z\n"}, {"4.0", "REV:20300102T030405Z\n"}};
+    for (const auto& [version, stamp] : stamps) {
+        const std::string old = card_text("FN:A\nREV;VALUE=timestamp:1999\nTEL:1\n", version);
+        EXPECT_EQ(with_revision(Card(old), time), card_text("FN:A\n" + std::string(stamp) + "TEL:1\n", version));
+        const std::string without = card_text("FN:A\n", version);
+        EXPECT_EQ(with_revision(Card(without), time), without);
+    }
+}
+
 class RandomEdits : public testing::Test {
 protected:
     std::size_t below(std::size_t limit) { return random_() % limit; }
