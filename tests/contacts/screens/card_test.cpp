@@ -53,10 +53,11 @@ struct Card : Scenario {
         return rows;
     }
 
-    /// The rows of the top screen's list that are in view: = and - for the separators, and what any other row shows.
-    std::vector<std::string> shown_rows() const {
+    /// The rows of the top screen's list that are in view: = and - for the separators, and what any other row shows;
+    /// a menu's row begins with its style.
+    std::vector<std::string> shown_rows(std::string_view list_id = "List") const {
         const std::vector<Sight> all = sights();
-        const auto found = std::ranges::find(all, "List", &Sight::id);
+        const auto found = std::ranges::find(all, list_id, &Sight::id);
         if (found == all.end()) return {"no list in " + texts()};
         const auto* list = dynamic_cast<const ListElement*>(found->element);
         std::vector<std::string> rows;
@@ -64,11 +65,21 @@ struct Card : Scenario {
             const ListItem* row = list->find_row(index);
             if (!row) continue;
             const std::string id = platform::to_utf8(row->id());
-            std::string shown = id == "GroupSeparatorElement" ? "=" : id == "SeparatorElement" ? "-" : "";
+            std::string shown = id == "GroupSeparatorElement"   ? "="
+                                : id == "SeparatorElement"      ? "-"
+                                : id.starts_with("MenuElement") ? id
+                                                                : "";
             describe(*row, shown);
             rows.push_back(shown);
         }
         return rows;
+    }
+
+    /// A card without its REV line, which tells the time of the last edit.
+    static std::string without_revision(std::string card) {
+        const std::size_t rev = card.find("\r\nREV:");
+        if (rev != std::string::npos) card.erase(rev, card.find("\r\n", rev + 2) - rev);
+        return card;
     }
 
     Pixel photo_colour() const {
@@ -96,15 +107,17 @@ TEST_F(Card, ShowsEachFieldWithTheButtonsOfItsKindAndMode) {
     start();
     driver.resize({240, 640});
     tap("Berg Anna");
-    EXPECT_THAT(shown_rows(),
-                ElementsAre("|favorite 0|Anna|Berg|Northwind", "=", "|icons 0|1|Mobile|sms", "-", "|icons 1|2|Home|sms",
-                            "=", "|icons 2|a@b|E-mail", "=", "|icons 3|b.org|Web page", "=", "|icons 7|Boss|Job title",
-                            "-", "|icons 7|3|Work fax"));
+    const std::vector<std::string> viewed = shown_rows();
+    EXPECT_THAT(viewed, ElementsAre("|favorite 0|Anna|Berg|Northwind", "=", "|icons 0|1|Mobile|sms", "-",
+                                    "|icons 1|2|Home|sms", "=", "|icons 2|a@b|E-mail", "=", "|icons 3|b.org|Web page",
+                                    "=", "|icons 7|Boss|Job title", "-", "|icons 7|3|Work fax"));
     tap("Edit");
     EXPECT_THAT(shown_rows(), ElementsAre("|button_choose_photo|Add photo|edit_header|Edit name|Anna|Berg|Northwind",
                                           "=", "|remove|1|Mobile", "-", "|remove|2|Home", "=", "|remove|a@b|E-mail",
                                           "=", "|remove|b.org|Web page", "=", "|remove|Boss|Job title", "-",
                                           "|remove|3|Work fax", "=", "|new_field|Add field|delete_contact|Delete"));
+    tap("Done");
+    EXPECT_EQ(shown_rows(), viewed);
 }
 
 TEST_F(Card, TheChooserOffersTheMissingKindsInGroupsAndFollowsTheContact) {
@@ -182,7 +195,9 @@ TEST_F(Card, ANewContactIsNamedGivenANumberAndDeleted) {
     EXPECT_THAT(new_card(), HasSubstr("\r\nN:Adams;Zoë;"));
     EXPECT_THAT(new_card(), testing::ContainsRegex("TEL[^:]*HOME[^:]*:555 0100\r\n"));
 
-    tap("Back", "Adams Zoë", "Edit", "Delete", "Delete contact");
+    tap("Back", "Adams Zoë", "Edit", "Delete");
+    EXPECT_THAT(shown_rows("vlist"), ElementsAre("MenuElement|Delete contact", "MenuElementRed|Cancel"));
+    tap("Delete contact");
     EXPECT_THAT(texts(), testing::StartsWith("|Berg Anna|"));
     EXPECT_EQ(new_card(), "0 new cards");
 }
@@ -207,17 +222,44 @@ TEST_F(Card, ANewContactLeftBlankIsDeletedWhenItsCardCloses) {
     EXPECT_THAT(new_card(), testing::ContainsRegex("TEL[^:]*HOME[^:]*:555\r\n")) << "a field alone is kept";
 }
 
-TEST_F(Card, AnEditChangesItsOwnLineAndLeavingAFormUnchangedWritesNothing) {
+TEST_F(Card, EachEditWritesOnlyItsOwnLines) {
     const std::string before = card("anna");
     edit_anna();
     tap("edit_header", "Done", "anna@example.org", "Done");
-    EXPECT_EQ(card("anna"), before);
+    EXPECT_EQ(card("anna"), before) << "leaving a form unchanged writes nothing";
 
-    tap("anna@example.org", "clear");
-    type(u"ab@example.org");
-    tap("Done");
-    EXPECT_TRUE(has("ab@example.org"));
-    EXPECT_THAT(card("anna"), testing::StartsWith(before.substr(0, before.find("EMAIL")) + "EMAIL:ab@example.org\r\n"));
+    const auto lines = [&](const std::string& lines) { return vcard("anna", lines); };
+    const std::string head = "N:Berg;Anna;;;\r\nFN:Anna Berg\r\nORG:Northwind\r\nBDAY:1990-04-01\r\n";
+    const std::string renamed = "N:Berg;Annie;;;\r\nFN:Annie Berg\r\nORG:Northwind\r\nBDAY:1990-04-01\r\n";
+    const struct {
+        std::function<void()> edit;
+        std::string written;
+    } edits[] = {
+        {[&] {
+             tap("anna@example.org", "clear");
+             type(u"ab@example.org");
+             tap("Done");
+         },
+         head + "TEL;TYPE=CELL:+46705550123\r\nEMAIL:ab@example.org\r\n"},
+        {[&] {
+             tap("edit_header", "clear");
+             type(u"Annie");
+             tap("Done");
+         },
+         renamed + "TEL;TYPE=CELL:+46705550123\r\nEMAIL:ab@example.org\r\n"},
+        {[&] {
+             tap("Add field", "Home");
+             type(u"555");
+             tap("Done");
+         },
+         renamed + "TEL;TYPE=CELL:+46705550123\r\nEMAIL:ab@example.org\r\nTEL;TYPE=HOME,VOICE:555\r\n"},
+        {[&] { tap("remove", "Remove"); }, renamed + "EMAIL:ab@example.org\r\nTEL;TYPE=HOME,VOICE:555\r\n"},
+    };
+    for (const auto& [edit, written] : edits) {
+        edit();
+        ASSERT_TRUE(driver.settle());
+        EXPECT_EQ(without_revision(card("anna")), lines(written));
+    }
 }
 
 TEST_F(Card, RemovingAFieldTakesAConfirmationThatATapElsewhereWithdraws) {
@@ -254,7 +296,10 @@ TEST_F(Card, APhotoIsChosenAndRemoved) {
     EXPECT_THAT(card("anna"), HasSubstr("\r\nPHOTO;"));
     EXPECT_EQ(photo_colour() & kRed, kRed);
 
-    tap("Edit photo", "Remove photo");
+    tap("Edit photo");
+    EXPECT_THAT(shown_rows("vlist"),
+                ElementsAre("MenuElement|Choose another photo", "MenuElementRed|Remove photo", "MenuElement|Cancel"));
+    tap("Remove photo");
     EXPECT_THAT(card("anna"), Not(HasSubstr("PHOTO")));
     EXPECT_TRUE(photo_box() == without_photo);
 }
@@ -382,7 +427,9 @@ TEST_F(Card, DoesNotOpenOnAContactThatCouldNotBeCreated) {
 
 TEST_F(Card, AStarIsSwitchedBothWaysAndSurvivesARestart) {
     start();
-    tap("Chen Mei", "favorite", "Back", "Berg Anna", "favorite", "favorite", "favorite", "Back");
+    tap("Chen Mei", "favorite");
+    EXPECT_THAT(shown_rows().front(), testing::StartsWith("|favorite 1|")) << "the star shows at once";
+    tap("Back", "Berg Anna", "favorite", "favorite", "favorite", "Back");
     start(u"favorites");
     EXPECT_THAT(texts(), testing::StartsWith("|Berg Anna|Northwind|Chen Mei|Atelier 9|Contacts|"));
 
