@@ -140,7 +140,8 @@ TEST_F(Card, TheChooserOffersTheMissingKindsInGroupsAndFollowsTheContact) {
     const std::vector<std::string> followed = shown_rows();
     EXPECT_THAT(followed, testing::IsSupersetOf({"|icons 2|E-mail", "|icons 1|Work 2"}));
     EXPECT_THAT(followed, Not(testing::Contains(testing::AnyOf("|icons 1|Work", "|icons 3|Web page"))));
-    tap("Back", "Add field");
+    key(KeyCode::Left);
+    tap("Add field");
     EXPECT_EQ(shown_rows(), followed) << "as a fresh chooser shows them";
 
     tap("Work 2");
@@ -299,7 +300,13 @@ TEST_F(Card, APhotoIsChosenAndRemoved) {
     tap("Edit photo");
     EXPECT_THAT(shown_rows("vlist"),
                 ElementsAre("MenuElement|Choose another photo", "MenuElementRed|Remove photo", "MenuElement|Cancel"));
-    tap("Remove photo");
+    constexpr Pixel kBlue = 0x001F;
+    write_file(photo, bmp_of(filled({100, 100}, kBlue)));
+    driver.on_next_dialog([&](Dialog& chooser) { chooser.choose_file(photo); });
+    tap("Choose another photo");
+    EXPECT_EQ(photo_colour() & (kRed | kBlue), kBlue);
+
+    tap("Edit photo", "Remove photo");
     EXPECT_THAT(card("anna"), Not(HasSubstr("PHOTO")));
     EXPECT_TRUE(photo_box() == without_photo);
 }
@@ -429,12 +436,12 @@ TEST_F(Card, AStarIsSwitchedBothWaysAndSurvivesARestart) {
     start();
     tap("Chen Mei", "favorite");
     EXPECT_THAT(shown_rows().front(), testing::StartsWith("|favorite 1|")) << "the star shows at once";
-    tap("Back", "Berg Anna", "favorite", "favorite", "favorite", "Back");
+    tap("favorite", "favorite", "Back", "Berg Anna", "favorite", "favorite", "favorite", "favorite", "Back");
     start(u"favorites");
-    EXPECT_THAT(texts(), testing::StartsWith("|Berg Anna|Northwind|Chen Mei|Atelier 9|Contacts|"));
-
-    tap("Berg Anna", "favorite", "Back");
     EXPECT_THAT(texts(), testing::StartsWith("|Chen Mei|Atelier 9|Contacts|"));
+
+    tap("Chen Mei", "favorite", "Back");
+    EXPECT_TRUE(has("No favourites"));
 }
 
 } // namespace
