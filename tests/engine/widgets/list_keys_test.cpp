@@ -63,8 +63,10 @@ TEST(ListKeys, AStrokeGlidesToTheNextRowSlowingDownToItsLeastSpeedWhileTheListSc
             rig.frame(0.02);
             EXPECT_NEAR(rig.list().highlight_position().value(), frames[i].position, 1e-5) << "frame " << i + 1;
             EXPECT_EQ(rig.top_of(1), frames[i].second_row_top) << "frame " << i + 1;
+            if (i == 5 || i == 6) rig.stroke(KeyCode::Enter);
         }
     }
+    EXPECT_THAT(rig.clicked, ElementsAre(3, 4, 4, 3)) << "Enter chooses the nearer row";
 }
 
 TEST(ListKeys, EveryStrokeIsWorthOneRowAtAnyPaceAndFrameRate) {

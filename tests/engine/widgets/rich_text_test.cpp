@@ -165,5 +165,20 @@ TEST_F(RichText, WithWrapAChildAfterTextGoesWhereItFits) {
     }
 }
 
+TEST_F(RichText, AHiddenChildTakesNoRoomAndTallLinesStartAtTheTop) {
+    build_rich(R"(halign="LEFT")", R"(<node id="a" design_size="10,10" anchor_y="MIN_SIDE"/>
+                                    <node id="tall" design_size="10,40"/>
+                                    <node id="b" design_size="10,10" anchor_y="MIN_SIDE" border_min="0,3"
+                                          border_max="0,2"/>)");
+    find(u"tall").set_visible(false);
+    lay_out();
+    EXPECT_EQ(find(u"a").position(), (Point{0, (100 - 15) / 2}));
+    EXPECT_EQ(find(u"b").position(), (Point{10, (100 - 15) / 2 + 3}));
+
+    resize({200, 10});
+    EXPECT_EQ(find(u"a").position(), (Point{0, 0}));
+    EXPECT_EQ(find(u"b").position(), (Point{10, 3}));
+}
+
 } // namespace
 } // namespace kivrel::test

@@ -36,7 +36,7 @@ public:
 
     /// @name On a track that is not empty
     /// @{
-    /// Halfway between two stops it is the lower one.
+    /// Halfway between two stops it is the later one.
     int nearest_index(double position) const;
 
     int furthest_index(Heading heading) const {
