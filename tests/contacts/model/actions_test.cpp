@@ -43,6 +43,12 @@ TEST_F(ActionsTest, AContactsTextIsOneRecipientAndNothingMore) {
     }
 }
 
+TEST_F(ActionsTest, TheMessagingProgramIsToldTheStoreAndTheNumberEachInOnePairOfQuotes) {
+    test::enable_log();
+    Document::send_sms(uR"(1" -body "hi)");
+    EXPECT_EQ(test::read_log(), "Store name: SMS\ncmd_line = -service \"SMS\" -to \"1 -body hi\" -body \"\"\n");
+}
+
 TEST_F(ActionsTest, AnEmptyNumberOrAForeignSchemeStartsNothing) {
     Document::call(u"");
     Document::open_url(u"file:///etc/passwd");

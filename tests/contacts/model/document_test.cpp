@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "contacts/model/document_fixture.h"
 #include "support/phone_data.h"
 #include "utility/registry.h"
@@ -209,6 +211,25 @@ TEST_F(DocumentTest, ACardThatWasUnreadableAtItsCreatedNoticeIsListedAtItsNextCh
 
     test::write_file(card, bytes);
     EXPECT_EQ(send(ItemNotice::ChangedRemote, record.oid), (Hints{{SortedAdd, 0}, {FilteredAdd, 0}}));
+}
+
+TEST_F(DocumentTest, TheLogTimesEachStepOfTheLoadTheFilterAndANotice) {
+    const int oid = add(person(u"Anna"));
+    take_call("111");
+    test::enable_log();
+    restart();
+    document().set_filter_string(u"2");
+    rename(oid, u"Anne");
+    document().delete_contact(oid);
+    deliver();
+    add(person(u"Bob"));
+    EXPECT_EQ(
+        std::regex_replace(test::read_log(), std::regex("[0-9]+\\.[0-9]{6}\n"), "S\n"),
+        "load_contacts() c=1 t=S\nload_favorites() t=S\nupdate_log() c=1 t=S\nload_done() t=S\nset_sorting() t=S\n"
+        "set_filter_string() - 1 = S\nset_filter_string() - 2 = S\nset_filter_string() - 3 = S\n"
+        "set_filter_string() - 4 = S\nset_filter_string() - 5 = S\n"
+        "Document::on_contact_changed()\nDocument::on_contact_changed() 6 = S\nPIM_ITEM_CHANGED_LOCAL = S\n"
+        "Document::on_contact_removed()\nPIM_ITEM_DELETED_LOCAL = S\nPIM_ITEM_CREATED_LOCAL = S\n");
 }
 
 TEST_F(DocumentTest, BindContactsDealsOutTheDistinctNumbersInOrder) {
