@@ -43,6 +43,7 @@ void expect_edits(const std::vector<Edit>& edits) {
 }
 
 TEST(VCardEditing, AFieldChangesItsOwnLineAndNoOther) {
+    const std::string unfolded_title = "TITLE:" + std::string(80, 'a') + "\n"; // Readers of 2.1 unfold unlike.
     expect_edits({
         {"TEL;CELL:1\ng.tel;type=CELL;X-A=\"a;b\":2\nNOTE:a\n b\n",
          {{Mobile, u"1"}, {Home2Tel, u"3"}},
@@ -59,6 +60,7 @@ TEST(VCardEditing, AFieldChangesItsOwnLineAndNoOther) {
         {"TEL:1\n", {{Mobile, u"tel:"}, {HomeTel, u"tel:x"}}, "TEL:tel\\:\nTEL;TYPE=HOME,VOICE:tel\\:x\n"},
         {"", {{JobTitle, u"a;b,c\\\r\nEND:VCARD\x01"}}, "TITLE:a\\;b\\,c\\\\\\nEND:VCARD\n"},
         {"", {{JobTitle, u"a\nTEL:1"}}, "TITLE;ENCODING=QUOTED-PRINTABLE:a=0D=0ATEL=3A1\n", "2.1"},
+        {"", {{JobTitle, std::u16string(80, u'a')}}, unfolded_title, "2.1"},
     });
 }
 
