@@ -1,5 +1,6 @@
 #include "engine/widgets/list_element.h"
 #include "host_test.h"
+#include "utility/numbers.h"
 
 namespace kivrel::test {
 namespace {
@@ -179,20 +180,50 @@ TEST_F(ScreenStackTest, AScreenThatIsDestroyedDropsOut) {
     EXPECT_EQ(pixel_at(kRight), kRed);
 }
 
-TEST_F(ScreenStackTest, TheFrameTimeShowsOnlyWithTheLog) {
+/// Text is drawn with the opacity bit, which the screens of these tests lack.
+Rect bounds_of_text(const MemorySurface& surface) {
+    Rect bounds{surface.width(), surface.height(), 0, 0};
+    for (int y = 0; y < surface.height(); ++y) {
+        for (int x = 0; x < surface.width(); ++x) {
+            if ((surface.row(y)[x] & kOpacityBit) == 0) continue;
+            bounds = {std::min(bounds.left, x), std::min(bounds.top, y), std::max(bounds.right, x + 1),
+                      std::max(bounds.bottom, y + 1)};
+        }
+    }
+    return bounds;
+}
+
+bool shows(const MemorySurface& surface, Pixel pixel) {
+    for (int y = 0; y < surface.height(); ++y) {
+        if (std::ranges::count(surface.row(y), surface.row(y) + surface.width(), pixel) > 0) return true;
+    }
+    return false;
+}
+
+TEST_F(ScreenStackTest, WithTheLogTheMeanTimeOfRecentFramesShowsInItsColourInTheCorner) {
     show(red_);
     EXPECT_EQ(pixel_at({1, 1}), kRed);
     enable_log();
-    app_.request_redraw();
-    driver_.settle();
-    EXPECT_EQ(pixel_at({1, 1}), kHalfRed);
-    EXPECT_EQ(pixel_at({1, 20}), kRed);
+    const std::pair<platform::Milliseconds, Color> frame_times[] = {
+        {40ms, {255, 255, 64}}, {25ms, {111, 255, 64}}, {10ms, {64, 255, 64}}, {70ms, {255, 64, 64}}};
+    for (const auto& [frame_time, color] : frame_times) {
+        for (int frame = 0; frame < 30; ++frame) {
+            red_.request_repaint();
+            driver_.frame(frame_time);
+        }
+        const MemorySurface shown = driver_.grab();
+        EXPECT_TRUE(shows(shown, to_565(color) | kOpacityBit)) << frame_time.count() << " ms";
+        const Rect text = bounds_of_text(shown);
+        EXPECT_NEAR(text.left + text.right, 160, 2) << "centred in a box 160 wide";
+        for (const Point shaded : {Point{0, 0}, Point{149, 19}}) EXPECT_EQ(shown.row(shaded.y)[shaded.x], kHalfRed);
+        for (const Point bright : {Point{150, 0}, Point{0, 20}}) EXPECT_EQ(shown.row(bright.y)[bright.x], kRed);
+        driver_.settle();
+    }
 
-    const std::pair<double, Color> colors[] = {
-        {5, {64, 255, 64}}, {25, {111, 255, 64}}, {40, {255, 255, 64}}, {50, {255, 159, 64}}, {900, {255, 64, 64}}};
-    for (const auto& [mean, color] : colors) EXPECT_EQ(FrameTimeOverlay::color_for(mean), color) << mean;
-    EXPECT_THAT(platform::to_utf8(FrameTimeOverlay::text_for(16.68, FrameKind::Unchanged)),
-                testing::MatchesRegex(R"(\[16\.6 ms\] [0-9]+ Kp)"));
+    const std::u16string memory = u" " + format_int(get_render_memory() / 1000) + u" Kp";
+    EXPECT_EQ(FrameTimeOverlay::text_for(16.68, FrameKind::Changed), u"16.6 ms" + memory);
+    EXPECT_EQ(FrameTimeOverlay::text_for(16.68, FrameKind::Unchanged), u"[16.6 ms]" + memory);
+    EXPECT_EQ(FrameTimeOverlay::color_for(50), (Color{255, 159, 64}));
 }
 
 } // namespace
