@@ -98,6 +98,15 @@ TEST_F(DocumentTest, ListsChangeOnlyWhenTheNoticeComesBack) {
     EXPECT_THAT(binding(0), Pair(record.oid, u"HomeTel"));
 }
 
+TEST_F(DocumentTest, ANewContactTakesOverTheCallsToItsNumbers) {
+    const int anna = add(person(u"Anna", u"", u"", {{Mobile, u"111"}}));
+    take_call("111");
+    EXPECT_THAT(binding(0), Pair(anna, u"Mobile"));
+
+    const int bob = add(person(u"Bob", u"", u"", {{CarTel, u"111"}}));
+    EXPECT_THAT(binding(0), Pair(bob, u"CarTel"));
+}
+
 TEST_F(DocumentTest, AChangedContactStaysMovesOrCrossesTheFilter) {
     const int oid = add(person(u"Anna"));
     add(person(u"Bob"));
