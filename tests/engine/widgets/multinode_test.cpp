@@ -21,6 +21,8 @@ protected:
         if (reloads) reload();
     }
 
+    void on_vertical_layout(Element& element) override { placed.push_back(element.id()); }
+
     void on_press_changed(MultiElement& /*element*/, const ButtonEvent& event) override {
         press_changes.push_back(event.cancelled);
     }
@@ -33,6 +35,7 @@ protected:
 
     std::vector<std::pair<int, ChangedBy>> changes;
     std::vector<bool> press_changes; ///< Whether each was cancelled.
+    std::vector<std::u16string> placed;
     bool reloads = false;
 };
 
@@ -61,6 +64,15 @@ TEST_F(Multinode, ClicksGoRoundTheFramesWithOrWithoutAListener) {
     multi.set_listener(nullptr);
     tap({5, 5});
     EXPECT_EQ(shown(), u"a");
+}
+
+TEST_F(Multinode, ItsListenerHearsWhereItIsPlacedUntilUnbound) {
+    build_multinode(kSwitch);
+    resize({100, 50});
+    EXPECT_THAT(placed, ElementsAre(u"multi"));
+    bind_button<MultiElement>(root, u"multi", nullptr);
+    resize({100, 70});
+    EXPECT_THAT(placed, ElementsAre(u"multi"));
 }
 
 TEST_F(Multinode, NeitherAMissingFrameNorAHiddenOneChangesAnything) {
