@@ -117,6 +117,8 @@ TEST_F(AddressBookTest, APictureComesAndGoesAsBytes) {
 }
 
 TEST_F(AddressBookTest, DeletedCardsGoToTheTrashAndALinkLeavesItsTarget) {
+    const ManualClock clock(std::chrono::sys_days(std::chrono::year(2030) / 1 / 2) + std::chrono::hours(3) +
+                            std::chrono::minutes(4) + std::chrono::seconds(5));
     const fs::path target = home.root() / "elsewhere.vcf";
     put("a.vcf", "FN:Ann\n");
     write_file(target, card_text("FN:Bob\n"));
@@ -129,6 +131,8 @@ TEST_F(AddressBookTest, DeletedCardsGoToTheTrashAndALinkLeavesItsTarget) {
     EXPECT_TRUE(book->remove(ids["Bob"]));
     EXPECT_TRUE(fs::is_empty(home.contacts()));
     EXPECT_EQ(read_file(home.root() / "data/Trash/files/a.vcf"), card_text("FN:Ann\n"));
+    EXPECT_EQ(read_file(home.root() / "data/Trash/info/a.vcf.trashinfo"),
+              "[Trash Info]\nPath=" + file("a.vcf").string() + "\nDeletionDate=2030-01-02T03:04:05\n");
     EXPECT_EQ(read_file(target), card_text("FN:Bob\nTITLE:T\n"));
     EXPECT_EQ(book->read(ids["Ann"]), std::nullopt);
 }
