@@ -107,6 +107,7 @@ TEST_F(Card, ShowsEachFieldWithTheButtonsOfItsKindAndMode) {
     start();
     driver.resize({240, 640});
     tap("Berg Anna");
+    const Point standart = find("standart");
     const std::vector<std::string> viewed = shown_rows();
     EXPECT_THAT(viewed, ElementsAre("|favorite 0|Anna|Berg|Northwind", "=", "|icons 0|1|Mobile|sms", "-",
                                     "|icons 1|2|Home|sms", "=", "|icons 2|a@b|E-mail", "=", "|icons 3|b.org|Web page",
@@ -116,6 +117,7 @@ TEST_F(Card, ShowsEachFieldWithTheButtonsOfItsKindAndMode) {
                                           "=", "|remove|1|Mobile", "-", "|remove|2|Home", "=", "|remove|a@b|E-mail",
                                           "=", "|remove|b.org|Web page", "=", "|remove|Boss|Job title", "-",
                                           "|remove|3|Work fax", "=", "|new_field|Add field|delete_contact|Delete"));
+    EXPECT_EQ(find("standart"), standart) << "the bar keeps its place";
     tap("Done");
     EXPECT_EQ(shown_rows(), viewed);
 }
@@ -177,9 +179,12 @@ TEST_F(Card, EachKindOfFieldHasItsAction) {
     EXPECT_EQ(last_opened(1), "[sms:+46705550123]");
     tap("anna@example.org");
     EXPECT_EQ(last_opened(2), "[mailto:anna@example.org]");
+    key(KeyCode::Up);
+    key(KeyCode::Enter);
+    EXPECT_EQ(last_opened(3), "[tel:+46705550123]") << "the keys reach the field above";
     key(KeyCode::Left);
     tap("Chen Mei", "example.org/mei");
-    EXPECT_EQ(last_opened(3), "[https://example.org/mei]");
+    EXPECT_EQ(last_opened(4), "[https://example.org/mei]");
 }
 
 TEST_F(Card, ANewContactIsNamedGivenANumberAndDeleted) {
@@ -422,6 +427,14 @@ TEST_F(Card, OpenFormsShowOutsideChangesAndCloseWithTheirContact) {
     fs::remove(card_file("anna"));
     EXPECT_TRUE(comes("|Chen Mei|"));
     EXPECT_EQ(driver.text_box(), std::nullopt);
+}
+
+TEST_F(Card, TheQuestionBeforeADeletionGoesWithItsContact) {
+    edit_anna();
+    tap("Delete");
+    fs::remove(card_file("anna"));
+    ASSERT_TRUE(comes("|Chen Mei|"));
+    EXPECT_FALSE(has("Delete contact"));
 }
 
 TEST_F(Card, DoesNotOpenOnAContactThatCouldNotBeCreated) {
