@@ -49,6 +49,7 @@ TEST_F(FavoritesTest, OnlyRealChangesAreToldAndSaved) {
     EXPECT_FALSE(exists(file()));
 
     for (const int oid : {bob, anna, bob}) document().add_favorite(oid);
+    EXPECT_THAT(read_favorites_file(), ElementsAre(anna, bob));
     document().remove_favorite(bob);
     EXPECT_EQ(hints(), (Hints{{FavoriteAdd, 0, bob}, {FavoriteAdd, 0, anna}, {FavoriteRemove, 1, bob}}));
 
