@@ -1,4 +1,5 @@
 #include "contacts/model/call_log.h"
+#include "contacts/model/document.h"
 #include "engine/widgets/multi_element.h"
 #include "platform/system/settings.h"
 #include "scenario.h"
@@ -141,6 +142,10 @@ TEST_F(MainScreen, TheDevelopersCommandsComeWithTheLog) {
     EXPECT_THAT(last_opened(), testing::EndsWith("/help/english.html]"));
 
     enable_log();
+    driver.tap(find("Menu"));
+    driver.settle();
+    driver.tap(find("Add 100 test contacts"));
+    EXPECT_TRUE(driver.run_until([] { return contacts::Document::instance()->sorted().size() == 103; }));
     driver.tap(find("Menu"));
     driver.settle();
     driver.tap(find("Delete ALL contacts"));
@@ -299,6 +304,24 @@ TEST_F(MainScreen, MissedCallsStayInViewThroughAReloadUntilTheyAreSeen) {
     tap("button_favorits");
     EXPECT_EQ(tab_frames(), "0100");
     EXPECT_FALSE(has("recent_count"));
+}
+
+TEST_F(MainScreen, ATabCommandSwitchesUnderAnOpenCard) {
+    start();
+    start_again("open:070 555 01 23");
+    ASSERT_TRUE(comes("anna@example.org"));
+    start_again("favorites");
+    EXPECT_TRUE(has("anna@example.org"));
+    tap("Back");
+    EXPECT_TRUE(has("No favourites"));
+    EXPECT_EQ(tab_frames(), "0100");
+}
+
+TEST_F(MainScreen, NewContactOpensAnEmptyCardToEdit) {
+    start();
+    tap("Menu", "New contact");
+    EXPECT_TRUE(has("Add field"));
+    EXPECT_THAT(new_card(), HasSubstr("BEGIN:VCARD"));
 }
 
 } // namespace

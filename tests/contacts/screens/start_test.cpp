@@ -1,3 +1,4 @@
+#include "engine/widgets/multi_element.h"
 #include "platform/system/encoding.h"
 #include "platform/system/settings.h"
 #include "scenario.h"
@@ -42,6 +43,23 @@ TEST_F(Start, WhatArrivesDuringTheSplashIsActedOnAfterTheCommandLine) {
     finish_starting();
     EXPECT_TRUE(driver.run_until([&] { return has("No favourites"); }));
     EXPECT_THAT(read_log(), testing::ContainsRegex(" start: 3\n.* start: 6\n.* start: run: 5\n.* WinMain 10\n"));
+}
+
+TEST_F(Start, TheSplashStepsItsDotsEveryQuarterSecond) {
+    using namespace std::chrono_literals;
+    launch();
+    const auto splash_frame = [] {
+        const auto* splash = dynamic_cast<const contacts::Splash*>(Application::instance()->top_screen());
+        return splash ? dynamic_cast<const MultiElement&>(*splash->find_child(u"frames")).current() : -1;
+    };
+    driver.run_for(200ms);
+    EXPECT_EQ(splash_frame(), 0);
+    driver.run_for(100ms);
+    EXPECT_EQ(splash_frame(), 1);
+    driver.run_for(180ms);
+    EXPECT_EQ(splash_frame(), 1);
+    finish_starting();
+    EXPECT_TRUE(has("Berg Anna"));
 }
 
 TEST_F(Start, ClosingDuringTheSplashEndsInOrder) {
