@@ -1,3 +1,5 @@
+#include <QDateTime>
+
 #include "contacts/model/document_fixture.h"
 #include "contacts/model/test_contacts.h"
 #include "support/driver.h"
@@ -54,6 +56,29 @@ TEST_F(ContactManagerTest, WritesTouchOnlyWhatTheyName) {
 
     EXPECT_EQ(read(oid).first_name, u"Anne");
     EXPECT_THAT(read(oid).fields, ElementsAre(FieldsAre(Mobile, u"111"), FieldsAre(Email2, u"a@example.org")));
+}
+
+TEST_F(ContactManagerTest, ASaveRewritesOnlyTheLinesOfWhatChanged) {
+    const auto text = [](std::string_view revision, std::string_view name, std::string_view mobile) {
+        return test::vcard("anna", std::string("N:Berg;").append(name) + ";;;\r\nFN:Berg\\, " + std::string(name) +
+                                       "\r\nTEL;TYPE=CELL:" + std::string(mobile) +
+                                       "\r\nTEL;TYPE=HOME:222\r\nADR;TYPE=HOME:;;Main St 1;Town;;1234;\r\n"
+                                       "BDAY:1990-01-01\r\nX-CUSTOM;X-A=1:x\r\nREV:" +
+                                       std::string(revision) + "\r\n");
+    };
+    const std::filesystem::path card = home_.contacts() / "anna.vcf";
+    test::write_file(card, text("2020-01-01T00:00:00Z", "Anna", "+1 555 0100"));
+    restart();
+    ContactRecord record = read(document().sorted().at(0)->record.oid);
+
+    EXPECT_TRUE(store().update_contact(record));
+    EXPECT_EQ(test::read_file(card), text("2020-01-01T00:00:00Z", "Anna", "+1 555 0100"));
+    record.first_name = u"Anne";
+    record.find_or_add_field(Mobile).value = u"+1 555 0199";
+    EXPECT_TRUE(store().update_contact(record));
+    const auto now = std::chrono::system_clock::to_time_t(platform::utc_now());
+    const std::string stamp = QDateTime::fromSecsSinceEpoch(now, Qt::UTC).toString(Qt::ISODate).toStdString();
+    EXPECT_EQ(test::read_file(card), text(stamp, "Anne", "+1 555 0199"));
 }
 
 TEST_F(ContactManagerTest, AFailedAdditionLeavesTheRecordWithoutAnId) {
