@@ -277,6 +277,11 @@ TEST_F(Card, RemovingAFieldTakesAConfirmationThatATapElsewhereWithdraws) {
     tap("remove", "Remove");
     EXPECT_EQ(rows(), "H=F=B");
     EXPECT_THAT(card("anna"), Not(HasSubstr("TEL")));
+
+    tap("remove");
+    key(KeyCode::Backspace); // done, with the question still open
+    tap("anna@example.org");
+    EXPECT_EQ(last_opened(), "[mailto:anna@example.org]") << "out of edit mode, a tap is no answer to it";
 }
 
 TEST_F(Card, AConfirmationWhoseRowWentAwayIsForgotten) {
@@ -419,7 +424,12 @@ TEST_F(Card, OpenFormsShowOutsideChangesAndCloseWithTheirContact) {
     tap("Add field");
     put_card("anna", kAnna + "TEL;TYPE=WORK:1\r\n");
     ASSERT_TRUE(goes("|Work|"));
-    tap("Back", "+46705550123");
+    tap("Back", "edit_header");
+    for (const std::u16string name : {u"Annie", u"Anna"}) {
+        put_card("anna", "N:Berg;" + platform::to_utf8(name) + ";;;\r\nTEL;TYPE=CELL:+46705550123\r\n");
+        EXPECT_TRUE(driver.run_until([&] { return driver.text_box() == name; })) << "also a change back";
+    }
+    tap("Done", "+46705550123");
     put_card("anna", "N:Berg;Anna;;;\r\nTEL;TYPE=CELL:999\r\n");
     ASSERT_TRUE(comes("|999|"));
     EXPECT_EQ(driver.text_box(), u"999");
