@@ -79,6 +79,10 @@ TEST_F(ResourceChoiceTest, TheLanguageIsTheStoredOneTheSystemsEnglishOrAny) {
     add_file("russian.lng");
     EXPECT_EQ(chosen_language(), u"RUSSIAN");
     EXPECT_THAT(menu(u"Language"), testing::Contains("Language#russian/russian/*"));
+    EXPECT_TRUE(command(u"Language#russian")) << "the file, though it was loaded under another name";
+    EXPECT_EQ(reg_get_string(kKey, u"Language"), u"russian");
+
+    reg_set_string(kKey, u"Language", u"welsh");
     add_file("welsh.lng");
     EXPECT_EQ(chosen_language(), u"welsh");
 }
