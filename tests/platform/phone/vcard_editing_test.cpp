@@ -43,7 +43,7 @@ void expect_edits(const std::vector<Edit>& edits) {
 }
 
 TEST(VCardEditing, AFieldChangesItsOwnLineAndNoOther) {
-    const std::string unfolded_title = "TITLE:" + std::string(80, 'a') + "\n"; // Readers of 2.1 unfold unlike.
+    const std::string unfolded_title = "TITLE:" + std::string(80, 'a') + "\n"; // Version 2.1 is never folded.
     expect_edits({
         {"TEL;CELL:1\ng.tel;type=CELL;X-A=\"a;b\":2\nNOTE:a\n b\n",
          {{Mobile, u"1"}, {Home2Tel, u"3"}},
