@@ -32,6 +32,16 @@ TEST(ContactField, KindsAtTheEdgesOfEachCategory) {
     EXPECT_THAT(facts(HomeFax), FieldsAre(u"HomeFax", FieldCategory::Text, 7));
 }
 
+TEST(ContactRecord, FindOrAddFieldAddsAFieldOnlyWhereTheKindIsMissing) {
+    ContactRecord record{.fields = {{HomeTel, u"1"}}};
+    ContactField& mobile = record.find_or_add_field(Mobile);
+    EXPECT_THAT(mobile, FieldsAre(Mobile, u""));
+    mobile.value = u"2";
+    EXPECT_EQ(&record.find_or_add_field(Mobile), &record.fields.back());
+    EXPECT_EQ(&record.find_or_add_field(HomeTel), &record.fields.front());
+    EXPECT_THAT(record.fields, testing::ElementsAre(FieldsAre(HomeTel, u"1"), FieldsAre(Mobile, u"2")));
+}
+
 TEST(ContactEntry, MissingNamesFallBackOnTheOthers) {
     const auto keys = [](const char16_t* first, const char16_t* last, const char16_t* company) {
         ContactEntry entry{.record = {0, first, last, company}};
