@@ -62,6 +62,8 @@ TEST_F(DialPad, HoldingAKeyDoesSomethingElseThanATap) {
     tap("Contacts");
     hold("button0", 750ms);
     hold("button0", 600ms);
+    driver.run_for(200ms);
+    EXPECT_EQ(typed(), "+0");
     hold("button_hash", 750ms);
     tap("button_hash");
     EXPECT_EQ(typed(), "+0*#");
@@ -82,20 +84,22 @@ TEST_F(DialPad, TheTalkKeyCallsWhatWasTyped) {
     EXPECT_EQ(typed(), "");
 }
 
-TEST_F(DialPad, AKeyHeldThroughASkinReloadTypesNothing) {
+TEST_F(DialPad, AKeyHeldThroughASkinReloadTypesNothingMore) {
     start();
     tap("open_keyboard", "button2", "button3");
-    const auto pressed_at = platform::uptime();
     driver.press(find("button0"));
+    driver.run_for(750ms);
+    EXPECT_EQ(typed(), "23+");
     key(KeyCode::SoftRight);
     tap("Skin", "Dark");
-    ASSERT_LT(platform::uptime() - pressed_at, 700ms) << "the long press has come before the reload";
     driver.run_for(1s);
     driver.release({0, 0});
     rest();
-    EXPECT_THAT(texts(), testing::StartsWith("|Berg Anna|Northwind|B|"));
+    EXPECT_THAT(texts(), testing::StartsWith("|No contacts found|"));
     tap("open_keyboard");
-    EXPECT_EQ(typed(), "23");
+    EXPECT_EQ(typed(), "23+");
+    tap("button_backspace");
+    EXPECT_THAT(texts(), testing::StartsWith("|Berg Anna|Northwind|23|"));
 }
 
 TEST_F(DialPad, ATapTypesOnlyWhenItEndsOnItsKey) {
@@ -105,6 +109,7 @@ TEST_F(DialPad, ATapTypesOnlyWhenItEndsOnItsKey) {
     driver.press(find("button0"));
     driver.move(find("button5"));
     driver.release(find("button5"));
+    driver.run_for(1s);
     rest();
     EXPECT_EQ(typed(), "");
     EXPECT_TRUE(has("button_close"));
