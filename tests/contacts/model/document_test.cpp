@@ -228,6 +228,7 @@ TEST_F(DocumentTest, TheLogTimesEachStepOfTheLoadTheFilterAndANotice) {
     test::enable_log();
     restart();
     document().set_filter_string(u"2");
+    take_call("222");
     rename(oid, u"Anne");
     document().delete_contact(oid);
     deliver();
@@ -236,7 +237,7 @@ TEST_F(DocumentTest, TheLogTimesEachStepOfTheLoadTheFilterAndANotice) {
         std::regex_replace(test::read_log(), std::regex("[0-9]+\\.[0-9]{6}\n"), "S\n"),
         "load_contacts() c=1 t=S\nload_favorites() t=S\nupdate_log() c=1 t=S\nload_done() t=S\nset_sorting() t=S\n"
         "set_filter_string() - 1 = S\nset_filter_string() - 2 = S\nset_filter_string() - 3 = S\n"
-        "set_filter_string() - 4 = S\nset_filter_string() - 5 = S\n"
+        "set_filter_string() - 4 = S\nset_filter_string() - 5 = S\nCallLog::Impl::run Exisitng call found, break\n"
         "Document::on_contact_changed()\nDocument::on_contact_changed() 6 = S\nPIM_ITEM_CHANGED_LOCAL = S\n"
         "Document::on_contact_removed()\nPIM_ITEM_DELETED_LOCAL = S\nPIM_ITEM_CREATED_LOCAL = S\n");
 }
