@@ -115,6 +115,7 @@ protected:
             <node name="Red"><color id="fill" color="#ff0000"/></node>
             <node name="Green" visibility_animation="right"><color color="#00ff00"/></node>
             <node name="Sheet"><color color="#0000ff" bottom="0" height="100"/></node>
+            <node name="Drawer" visibility_animation="bottom"><color color="#0000ff" bottom="0" height="100"/></node>
             <node name="Form" visibility_animation="right">
                 <color color="#00ff00"/>
                 <edit id="line" top="10" height="40" left="20" right="20" font="body" halign="LEFT"

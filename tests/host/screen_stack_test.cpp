@@ -97,6 +97,33 @@ TEST_F(ScreenStackTest, AFullScreenPushedOverAnOverlayIsBrightFromItsFirstFrame)
     }
 }
 
+TEST_F(ScreenStackTest, AnOverlayComesAndComesBackThroughItsOwnTransition) {
+    Probe drawer;
+    load_node(drawer, skin_, u"Drawer");
+    const std::function<void()> ways_to_come[] = {
+        [&] {
+            drawer.set_visible(false);
+            app_.push_screen(drawer, Layer::Overlay, Animate::No);
+        },
+        [&] {
+            show(sheet_, Layer::Overlay);
+            app_.pop_screen(sheet_, Animate::No);
+        },
+        [&] {
+            show(green_);
+            app_.pop_screen(green_, Animate::No);
+        },
+    };
+    show(red_);
+    for (const auto& come : ways_to_come) {
+        come();
+        driver_.frame();
+        EXPECT_NE(pixel_at(kOnSheet), kBlue) << "still on its way";
+        driver_.settle();
+        EXPECT_EQ(pixel_at(kOnSheet), kBlue);
+    }
+}
+
 TEST_F(ScreenStackTest, AnOverlayThatComesBackIsStillOverTheFullScreenBelow) {
     Probe upper_sheet;
     const std::function<void()> ways_to_be_covered[] = {
@@ -152,6 +179,11 @@ TEST_F(ScreenStackTest, ABackdropFollowsTheWindowsSizeWithTheRowsOfItsList) {
 
 TEST_F(ScreenStackTest, AScreenIsOnTheStackOnce) {
     show(red_);
+    show(sheet_);
+    EXPECT_EQ(pixel_at(kLeft), 0);
+    show(sheet_, Layer::Overlay);
+    EXPECT_EQ(pixel_at(kLeft), kHalfRed) << "the top screen again, but as an overlay";
+    app_.pop_screen(sheet_, Animate::No);
     show(green_);
     show(green_);
     show(red_);
