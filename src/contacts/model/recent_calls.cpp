@@ -1,7 +1,5 @@
 #include "contacts/model/recent_calls.h"
 
-#include <algorithm>
-
 #include "contacts/model/phone_key.h"
 
 namespace kivrel::contacts {
@@ -11,11 +9,15 @@ bool is_line_of(const ContactField& field, const RecentCall& call) {
     return field.category() == FieldCategory::Phone && phone_key(field.value) == call.entry.number_key;
 }
 
-/// The first of the record's fields that is the call's line, or null.
+/// The field that is the call's line: the one that the call is labelled after while it still is, or else the first.
 const ContactField* line_of(const ContactRecord& record, const RecentCall& call) {
-    const auto found =
-        std::ranges::find_if(record.fields, [&](const ContactField& field) { return is_line_of(field, call); });
-    return found != record.fields.end() ? &*found : nullptr;
+    const ContactField* first = nullptr;
+    for (const ContactField& field : record.fields) {
+        if (!is_line_of(field, call)) continue;
+        if (field.kind_name() == call.entry.label) return &field;
+        if (first == nullptr) first = &field;
+    }
+    return first;
 }
 
 void bind(RecentCall& call, const ContactEntry& contact, ContactFieldKind kind) {

@@ -31,8 +31,8 @@ public:
     /// Binds every call to one of the contact's phone numbers to it, whoever had the call before.
     void on_contact_added(const ContactEntry& contact);
 
-    /// As for a new contact. Besides, each of its own calls is labelled anew after the first field that now has the
-    /// number, or unbound when only `former` had it.
+    /// As for a new contact. Besides, each of its own calls keeps its label while that field still has the number, and
+    /// is otherwise labelled after the first field that has it now, or unbound when only `former` had it.
     void on_contact_changed(const ContactEntry& contact, const ContactRecord& former);
 
     void on_contact_removed(const ContactEntry& contact);

@@ -176,6 +176,9 @@ TEST_F(DocumentTest, ACallsLabelFollowsItsNumberToAnotherField) {
     store().update_contact(moved);
     EXPECT_EQ(deliver(), (Hints{{SortedChange, 0}, {FilteredChange, 0}, {ContactChange, 0, oid}, {RecentChange, 0}}));
     EXPECT_THAT(binding(0), Pair(oid, u"HomeTel"));
+
+    set_field(oid, {Mobile, u"111"});
+    EXPECT_THAT(binding(0), Pair(oid, u"HomeTel")) << "a label stays while its field has the number";
 }
 
 TEST_F(DocumentTest, NumbersWithoutDigitsMatchNothing) {
