@@ -321,7 +321,7 @@ TEST_F(Card, APhotoIsChosenAndRemoved) {
     EXPECT_TRUE(photo_box() == without_photo);
 }
 
-TEST_F(Card, ASmallPhotoIsCentredOnThePlainBoxInBothSkins) {
+TEST_F(Card, ASmallPhotoIsCentredUnscaledOnThePlainBoxInBothSkins) {
     constexpr Pixel kRed = 0xF800;
     constexpr Point kPhoto{32, 26};
     put_card("anna", kAnna + "PHOTO;ENCODING=b;TYPE=BMP:" +
@@ -336,6 +336,13 @@ TEST_F(Card, ASmallPhotoIsCentredOnThePlainBoxInBothSkins) {
         EXPECT_EQ(box.row(40)[40] & kRed, kRed) << skin;
         key(KeyCode::Left);
     }
+
+    home.set_variable("QUILLBOOK_SCREEN", "480x640@192");
+    start();
+    tap("Berg Anna");
+    const MemorySurface box = photo_box();
+    EXPECT_EQ(box.size(), (Point{164, 164}));
+    EXPECT_EQ(drawn_bounds(box, box.row(0)[0]), Rect::at({66, 69}, kPhoto)) << "unscaled at 192 dpi as well";
 }
 
 TEST_F(Card, FollowsAnotherProgramWithTheSeparatorsOfAFreshCard) {
