@@ -1,4 +1,7 @@
+#include <set>
+
 #include "contacts/model/call_log.h"
+#include "engine/widgets/multi_element.h"
 #include "scenario.h"
 
 namespace kivrel::test {
@@ -6,9 +9,35 @@ namespace {
 
 using namespace std::chrono_literals;
 using enum platform::CallDirection;
-using Recents = Scenario;
+using testing::ElementsAre;
 
 constexpr const char* kStranger = "+15550199";
+
+struct Recents : Scenario {
+    /// Each row as the frame of its direction icon and its texts: name, count, time, label and duration.
+    std::vector<std::string> rows() const {
+        const std::set<std::string> texts{"firstlast", "count", "datetime", "phone", "duration"};
+        std::vector<std::string> rows;
+        for (const Sight& sight : sights()) {
+            if (sight.id == "direction") {
+                rows.push_back(std::to_string(dynamic_cast<const MultiElement&>(*sight.element).current()));
+            } else if (!rows.empty() && texts.contains(sight.id)) {
+                rows.back() += "|" + sight.text;
+            }
+        }
+        return rows;
+    }
+
+    void tap_icon(std::size_t row) {
+        std::vector<Point> icons;
+        for (const Sight& sight : sights()) {
+            if (sight.id == "direction") icons.push_back(sight.centre);
+        }
+        ASSERT_LT(row, icons.size());
+        driver.tap(icons[row]);
+        rest();
+    }
+};
 
 TEST_F(Recents, CallsOfOneDayNumberAndKindShareARowThatRisesWithEach) {
     add_call(kStranger, Missed, 24h);
@@ -16,18 +45,37 @@ TEST_F(Recents, CallsOfOneDayNumberAndKindShareARowThatRisesWithEach) {
     add_call("0705550123", Outgoing, 40min);
     add_call(kStranger, Missed, 30min);
     start(u"recents");
-    EXPECT_THAT(texts(),
-                testing::StartsWith("|+15550199| (2)|11:30|00:00|Anna Berg|11:20|Mobile|00:20|+15550199|04 March|"));
+    EXPECT_THAT(rows(), ElementsAre("1|+15550199| (2)|11:30||00:00", "2|Anna Berg||11:20|Mobile|00:20",
+                                    "1|+15550199||04 March||00:00"));
 
     add_call("0705550123", Outgoing, 20min);
     add_call("0705550123", Outgoing, 10min);
     add_call("0705550123", Incoming, 5min);
     driver.activate();
     rest();
-    EXPECT_THAT(texts(), testing::MatchesRegex(R"(\|Anna Berg\|[^(]*\|Anna Berg\| \(3\)[^(]*\+15550199\| \(2\).*)"));
+    EXPECT_THAT(rows(), ElementsAre("0|Anna Berg||11:55|Mobile|00:20", "2|Anna Berg| (3)|11:50|Mobile|00:20",
+                                    "1|+15550199| (2)|11:30||00:00", "1|+15550199||04 March||00:00"));
 
     tap(kStranger);
     EXPECT_EQ(last_opened(), "[tel:+15550199]");
+    tap("Anna Berg");
+    EXPECT_EQ(last_opened(), "[tel:0705550123]");
+}
+
+TEST_F(Recents, TheIconOpensTheMenuOfItsOwnRowsCall) {
+    add_call(kStranger, Missed, 30min);
+    add_call("0705550123", Outgoing, 20min);
+    add_call("+447700900123", Incoming, 10min);
+    start(u"recents");
+    tap_icon(1);
+    EXPECT_THAT(texts(), HasSubstr("|Open contact|Send message|"));
+    tap("Open contact");
+    EXPECT_TRUE(has("anna@example.org"));
+    tap("Back");
+    tap_icon(2);
+    EXPECT_THAT(texts(), HasSubstr("|Unknown number|Create new contact|Add to a contact|Send message|"));
+    tap("Send message");
+    EXPECT_EQ(last_opened(), "[sms:+15550199]");
 }
 
 TEST_F(Recents, MissedCallsShowAsABadgeUntilTheyAreSeen) {
