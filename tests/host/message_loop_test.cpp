@@ -105,12 +105,10 @@ protected:
         ticker.callOnTimeout([&] {
             clock_.advance(10ms);
             on_tick();
+            if (platform::uptime() > end) app_.quit();
         });
         ticker.start(0);
-        red_.on_update = [&] {
-            step_times_.push_back(platform::uptime());
-            if (platform::uptime() >= end) app_.quit();
-        };
+        red_.on_update = [&] { step_times_.push_back(platform::uptime()); };
         app_.run();
     }
 
@@ -149,6 +147,48 @@ TEST_F(QuietLoopTest, ANoticeInALongRestComesAfterAStepForTheTimeRestedAndBefore
     ASSERT_TRUE(steps_before_notice);
     EXPECT_EQ(steps(), gaps());
     EXPECT_LE(red_.steps.at(*steps_before_notice), 0.07);
+}
+
+// Each input comes to an idle program, which stops stepping once it has been quiet for a second unless the input has
+// ended its idleness.
+TEST_F(QuietLoopTest, InputButTextAndActivationEndIdlenessSoThatStepsGoOnWhenItIsQuiet) {
+    const std::pair<std::string, std::function<void()>> inputs[] = {
+        {"key", [&] { driver_.key(KeyCode::Down); }},
+        {"soft key", [&] { driver_.key(KeyCode::SoftLeft); }},
+        {"press",
+         [&] {
+             driver_.press({1, 1});
+             driver_.release({1, 1});
+         }},
+        {"move",
+         [&] {
+             driver_.press({1, 1});
+             app_.go_idle();
+             driver_.move({2, 2});
+         }},
+        {"activation",
+         [&] {
+             driver_.release({2, 2});
+             app_.go_idle();
+             driver_.activate();
+         }},
+        {"text", [&] { driver_.compose(u"a"); }},
+    };
+    constexpr platform::Milliseconds kEach = 3s;
+    const platform::Milliseconds start = platform::uptime();
+    std::size_t next = 0;
+    std::vector<std::string> stepping_when_quiet;
+    run_for(kEach * std::size(inputs), [&] {
+        const platform::Milliseconds now = platform::uptime();
+        if (now < start + next * kEach) return;
+        if (next > 0 && step_times_.back() > now - kEach + 2s) stepping_when_quiet.push_back(inputs[next - 1].first);
+        if (next < std::size(inputs)) {
+            app_.go_idle();
+            inputs[next].second();
+        }
+        ++next;
+    });
+    EXPECT_THAT(stepping_when_quiet, ElementsAre("key", "soft key", "press", "move", "activation"));
 }
 
 TEST_F(MessageLoopTest, NoticesTimersAndFramesGoOnUnderADialogThatAClickOpened) {
