@@ -125,6 +125,9 @@ TEST_F(DialPad, ATapTypesOnlyWhenItEndsOnItsKey) {
     tap("button_backspace");
     EXPECT_TRUE(has("Chen Mei"));
     EXPECT_TRUE(has("button_close"));
+    key(KeyCode::Backspace);
+    EXPECT_FALSE(has("button0"));
+    EXPECT_TRUE(has("ContactsListRuler"));
 }
 
 TEST_F(DialPad, NeverCutsACharacterInHalf) {
