@@ -215,7 +215,7 @@ TEST_F(Card, ANewContactLeftBlankIsDeletedWhenItsCardCloses) {
     key(KeyCode::Backspace); // Escape: done
     key(KeyCode::Backspace); // and back
     EXPECT_EQ(new_card(), "0 new cards");
-    EXPECT_THAT(texts(), testing::StartsWith("|Berg Anna|"));
+    EXPECT_TRUE(driver.run_until([&] { return shown_rows("ContactsList").size() == 3; })) << "its row goes";
 
     tap("Menu", "New contact");
     start_again("open:+46705550123");
