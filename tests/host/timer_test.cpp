@@ -35,7 +35,17 @@ TEST_F(TimerTest, FiresOnceWhenItsLatestStartIsDue) {
     EXPECT_THAT(fired_, ElementsAre(&first_));
 }
 
-TEST_F(TimerTest, TimersThatAreDueTogetherFireInTheOrderOfTheirStarts) {
+TEST_F(TimerTest, EachFiresWhenItIsDueAndThoseDueTogetherInTheOrderOfTheirStarts) {
+    second_.start(0.05);
+    first_.start(0.02);
+    driver_.run_for(20ms);
+    EXPECT_THAT(fired_, ElementsAre(&first_));
+    driver_.run_for(29ms);
+    EXPECT_THAT(fired_, ElementsAre(&first_));
+    driver_.frame(1ms);
+    EXPECT_THAT(fired_, ElementsAre(&first_, &second_));
+
+    fired_.clear();
     second_.start(0.05);
     first_.start(0.02);
     driver_.frame(100ms);
