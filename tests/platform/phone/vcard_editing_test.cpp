@@ -94,6 +94,8 @@ TEST(VCardEditing, FnKeepsAnOrderAndWordsOfItsOwn) {
         {"N:Li;Li;;;\nFN: li\\, Li\n", {{LastName, u"Wu"}}, "N:Wu;Li;;;\nFN: Wu\\, Li\n"},
         {"N:Li;Li;;;\nFN:Dr. Li Li\n", {{FirstName, u"Na"}, {Suffix, u"MD"}}, "N:Li;Na;;;MD\nFN:Dr. Na Li\n"},
         {"N:Li;Li;;;\nFN:Li Li's Li\n", {{FirstName, u"Na"}}, "N:Li;Na;;;\nFN:Na Li\n"},
+        {"N:Li;Li;;;\nFN:Li Li (gym)\n", {{FirstName, u"Na"}}, "N:Li;Na;;;\nFN:Na Li (gym)\n"},
+        {"N:Li;Li;;;\nFN:Mr Li\n", {{LastName, u"Wu"}}, "N:Wu;Li;;;\nFN:Mr Wu\n"},
     });
 }
 
