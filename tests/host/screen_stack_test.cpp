@@ -15,9 +15,13 @@ constexpr Point kOnSheet{240, 600};
 constexpr Pixel kHalfRed = 0x7800;
 
 TEST_F(ScreenStackTest, AnEmptyStackIsBlackAndTakesInput) {
+    register_witness();
+    app_.open_gate();
     EXPECT_FALSE(app_.pop_screen(red_, Animate::Yes));
     show(red_);
+    EXPECT_FALSE(app_.pop_screen(green_, Animate::Yes));
     EXPECT_TRUE(app_.pop_screen(red_, Animate::Yes));
+    EXPECT_THAT(witness_.take_events(), testing::ElementsAre("pushed Red", "popped Red"));
     driver_.tap(kLeft);
     driver_.settle();
     EXPECT_EQ(pixel_at(kLeft), 0);
