@@ -306,7 +306,7 @@ TEST_F(MainScreen, MissedCallsStayInViewThroughAReloadUntilTheyAreSeen) {
     EXPECT_FALSE(has("recent_count"));
 }
 
-TEST_F(MainScreen, ATabCommandSwitchesUnderAnOpenCard) {
+TEST_F(MainScreen, OnlyACommandThatOpensACardClosesWhatIsAboveTheTabs) {
     start();
     start_again("open:070 555 01 23");
     ASSERT_TRUE(comes("anna@example.org"));
@@ -315,6 +315,13 @@ TEST_F(MainScreen, ATabCommandSwitchesUnderAnOpenCard) {
     tap("Back");
     EXPECT_TRUE(has("No favourites"));
     EXPECT_EQ(tab_frames(), "0100");
+
+    start_again("open:12345");
+    ASSERT_TRUE(comes("Save this number"));
+    start_again("open:070 555 01 23");
+    ASSERT_TRUE(comes("anna@example.org"));
+    tap("Back");
+    EXPECT_TRUE(has("No favourites"));
 }
 
 TEST_F(MainScreen, NewContactOpensAnEmptyCardToEdit) {
