@@ -56,10 +56,10 @@ TEST_F(Recents, CallsOfOneDayNumberAndKindShareARowThatRisesWithEach) {
     EXPECT_THAT(rows(), ElementsAre("0|Anna Berg||11:55|Mobile|00:20", "2|Anna Berg| (3)|11:50|Mobile|00:20",
                                     "1|+15550199| (2)|11:30||00:00", "1|+15550199||04 March||00:00"));
 
-    tap(kStranger);
-    EXPECT_EQ(last_opened(), "[tel:+15550199]");
     tap("Anna Berg");
     EXPECT_EQ(last_opened(), "[tel:0705550123]");
+    tap("04 March");
+    EXPECT_EQ(last_opened(), "[tel:+15550199]");
 }
 
 TEST_F(Recents, TheIconOpensTheMenuOfItsOwnRowsCall) {
