@@ -61,10 +61,10 @@ TEST_F(InputTest, CharactersArriveWholeAndOneAtATime) {
     EXPECT_THAT(red_.take_events(), ElementsAre("A down", "'a'", "A up"));
 
     driver_.type(u"*#+ж😀");
-    driver_.compose(u"𠮷\uFEFF田");
+    driver_.compose(u"𠮷 \uFEFF田");
     Events texts = red_.take_events();
     std::erase_if(texts, [](const std::string& event) { return event.starts_with("None"); });
-    EXPECT_THAT(texts, ElementsAre("'*'", "'#'", "'+'", "'ж'", "'😀'", "'𠮷'", "'\uFEFF'", "'田'"));
+    EXPECT_THAT(texts, ElementsAre("'*'", "'#'", "'+'", "'ж'", "'😀'", "'𠮷'", "' '", "'\uFEFF'", "'田'"));
 }
 
 TEST_F(InputTest, ControlCharactersAndShortcutsAreNoText) {
