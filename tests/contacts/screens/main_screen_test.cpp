@@ -153,8 +153,14 @@ TEST_F(MainScreen, TheDevelopersCommandsComeWithTheLog) {
     EXPECT_TRUE(std::filesystem::is_empty(home.contacts()));
 }
 
-TEST_F(MainScreen, ExitEndsTheProgram) {
+TEST_F(MainScreen, MinimizeHidesAndExitEndsTheProgram) {
     start();
+    tap("Menu");
+    driver.tap(find("Minimize"));
+    EXPECT_TRUE(driver.run_until([&] { return driver.is_minimized(); }));
+    driver.activate();
+    rest();
+    EXPECT_FALSE(driver.is_minimized());
     tap("Menu");
     driver.tap(find("Exit"));
     EXPECT_EQ(program->run(), 0);
