@@ -228,6 +228,18 @@ TEST_F(Card, ANewContactLeftBlankIsDeletedWhenItsCardCloses) {
     EXPECT_THAT(new_card(), testing::ContainsRegex("TEL[^:]*HOME[^:]*:555\r\n")) << "a field alone is kept";
 }
 
+TEST_F(Card, ANewContactGivenOnlyAPhotoIsKept) {
+    const fs::path photo = home.root() / "red.bmp";
+    write_file(photo, bmp_of(filled({100, 100}, 0xF800)));
+    start();
+    tap("Menu", "New contact");
+    driver.on_next_dialog([&](Dialog& chooser) { chooser.choose_file(photo); });
+    tap("Add photo");
+    key(KeyCode::Backspace); // Escape: done
+    key(KeyCode::Backspace); // and back
+    EXPECT_THAT(new_card(), HasSubstr("\r\nPHOTO;"));
+}
+
 TEST_F(Card, EachEditWritesOnlyItsOwnLines) {
     const std::string before = card("anna");
     edit_anna();

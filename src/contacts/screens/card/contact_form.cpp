@@ -24,7 +24,7 @@ void act_on(const ContactField& field) {
     }
 }
 
-/// Nothing that the card shows: such a contact would be a nameless row in the list, and on every device it syncs with.
+/// No name and no field: such a contact would be a nameless row in the list, and on every device it syncs with.
 bool is_blank(const ContactRecord& record) {
     return record.first_name.empty() && record.last_name.empty() && record.company.empty() && record.fields.empty();
 }
@@ -146,9 +146,10 @@ void ContactForm::take_entry(const ContactEntry& entry) {
 
 void ContactForm::discard_if_blank() {
     if (!std::exchange(just_created_, false)) return;
-    // The card may not have heard yet of what was just written, so the store decides.
+    // The card may not have heard yet of what was just written, so the store decides. A photo alone keeps it.
     const std::optional<ContactRecord> stored = store().read_contact(record().oid);
-    if (stored && is_blank(*stored)) Document::get_instance()->delete_contact(record().oid);
+    if (!stored || !is_blank(*stored) || store().load_picture(record().oid, {1, 1}).has_image()) return;
+    Document::get_instance()->delete_contact(record().oid);
 }
 
 void ContactForm::show_mode() {
