@@ -122,6 +122,8 @@ protected:
                       color="#000000" background_color="#0000ff"/>
                 <edit id="lines" top="100" height="100" left="20" right="20" font="body" wrap="1"
                       color="#000000" background_color="#ff0000"/>
+                <edit id="other_line" top="300" height="40" left="20" right="20" font="body" halign="LEFT"
+                      color="#000000" background_color="#0000ff"/>
             </node>)");
         load_node(red_, skin_, u"Red");
         load_node(green_, skin_, u"Green");

@@ -43,6 +43,18 @@ TEST_F(TextBoxTest, TheBoxAndItsFieldKeepTheSameText) {
     EXPECT_TRUE(driver_.text_box() == long_text);
 }
 
+TEST_F(TextBoxTest, TheBoxMovedToAnotherFieldTypesAtTheEndOfItsText) {
+    EditElement& other_line = bind_element<EditElement>(form_, u"other_line");
+    line().set_text(u"Ann");
+    other_line.set_text(u"Ann");
+    driver_.tap(line());
+    driver_.key(KeyCode::Home);
+    driver_.tap(other_line);
+    driver_.type(u"e");
+    EXPECT_EQ(other_line.text(), u"Anne");
+    EXPECT_EQ(line().text(), u"Ann");
+}
+
 TEST_F(TextBoxTest, OnlySoftKeysEscapeAndEnterGoOnToTheScreen) {
     line().take_focus();
     for (const KeyCode key : {KeyCode::A, KeyCode::Up, KeyCode::Tab, KeyCode::Backspace, KeyCode::Shift}) {
