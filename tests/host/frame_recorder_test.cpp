@@ -80,11 +80,16 @@ TEST_F(FrameRecorderTest, ShowsARippleUnderThePenWhileItIsDown) {
         for (std::size_t i = 0; i < sizes.size(); ++i) recorder->record(frame);
         recorder->pen_up();
         recorder->record(frame);
+        recorder->pen_down({20, 25});
+        recorder->record(frame);
+        recorder->record(frame);
     }
     for (int i = 0; i < std::ssize(sizes); ++i) EXPECT_EQ(test::drawn_bounds(recorded_frame(i), 0).width(), sizes[i]);
     EXPECT_EQ(test::drawn_bounds(recorded_frame(7), 0), (Rect{15, 20, 25, 30}));
     EXPECT_EQ(recorded_frame(7).row(25)[20], 0);
     EXPECT_TRUE(recorded_frame(8) == frame);
+    EXPECT_EQ(test::drawn_bounds(recorded_frame(9), 0).width(), 10) << "the next press grows from where this one was";
+    EXPECT_EQ(test::drawn_bounds(recorded_frame(10), 0).width(), 14);
 }
 
 TEST_F(FrameRecorderTest, TheArchiveGetsEachDirectoryOnceBeforeItsEntries) {
