@@ -96,6 +96,7 @@ TEST_F(ContactsList, FollowsTheStoreAndJumpsToAContactThatEntersIt) {
 TEST_F(ContactsList, TheRulerJumpsToTheFirstListedContactWithItsLetter) {
     put_many();
     start();
+    EXPECT_EQ(hint(), "hidden");
     pick_on_ruler("H");
     EXPECT_THAT(texts(), StartsWith("|Hason X|Hbson X|"));
 

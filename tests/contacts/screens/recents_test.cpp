@@ -76,6 +76,10 @@ TEST_F(Recents, TheIconOpensTheMenuOfItsOwnRowsCall) {
     EXPECT_THAT(texts(), HasSubstr("|Unknown number|Create new contact|Add to a contact|Send message|"));
     tap("Send message");
     EXPECT_EQ(last_opened(), "[sms:+15550199]");
+
+    tap("Menu", "Language", "russian");
+    start(u"recents");
+    EXPECT_THAT(texts(), HasSubstr("|Anna Berg|11:40|Мобильный|00:20|"));
 }
 
 TEST_F(Recents, MissedCallsShowAsABadgeUntilTheyAreSeen) {
