@@ -94,8 +94,10 @@ TEST_F(WindowTest, ACloseRequestPassesTheGateAndMayBeRefused) {
     witness_.allows_close = false;
     driver_.close();
     EXPECT_TRUE(driver_.frame());
+    EXPECT_FALSE(platform::dialog_parent()->isHidden());
     witness_.allows_close = true;
     driver_.close();
+    EXPECT_TRUE(platform::dialog_parent()->isHidden()) << "gone from sight while the program ends";
     EXPECT_FALSE(driver_.frame());
 }
 
