@@ -17,6 +17,9 @@ TEST_F(Favourites, ComeAndGoInTheirPlaceAndFollowTheSortOrder) {
     EXPECT_THAT(texts(), StartsWith("|Atelier 9|Mei Chen|Northwind|Anna Berg|Łukasz Nowak|Contacts|"));
     tap("Northwind", "favorite", "Back");
     EXPECT_THAT(texts(), StartsWith("|Atelier 9|Mei Chen|Łukasz Nowak|Contacts|"));
+
+    put_card("lukasz", "N:Nowak;Lukas;;;\r\nORG:Acme\r\n");
+    ASSERT_TRUE(comes("|Atelier 9|Mei Chen|Acme|Lukas Nowak|Contacts|")); // in its place until the order is applied
 }
 
 TEST_F(Favourites, ATapOpensTheTabsOwnCardAndBackReturnsToTheTab) {
