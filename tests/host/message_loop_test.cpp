@@ -6,6 +6,7 @@
 
 #include "host/timer.h"
 #include "host_test.h"
+#include "support/wait.h"
 
 namespace kivrel::test {
 namespace {
@@ -27,6 +28,7 @@ protected:
     /// Runs `action` once the real loop has nothing left to do but wait.
     void when_waiting(std::function<void()> action) { QTimer::singleShot(20ms, &context_, std::move(action)); }
 
+    const Deadline deadline_; ///< The real loop runs until something quits it.
     QObject context_;
 };
 
