@@ -73,13 +73,21 @@ void ScratchHome::add_program(const fs::path& file) const {
 
 std::vector<std::string> ScratchHome::started_programs(std::size_t count) const {
     std::vector<std::string> lines;
-    eventually([&] {
-        lines.clear();
-        std::ifstream file(root_ / "started");
-        for (std::string line; std::getline(file, line);) lines.push_back(line);
-        return lines.size() >= count;
-    });
+    eventually(
+        [&] {
+            lines.clear();
+            std::ifstream file(root_ / "started");
+            for (std::string line; std::getline(file, line);) lines.push_back(line);
+            return lines.size() >= count;
+        },
+        std::chrono::seconds{10});
     return lines;
+}
+
+std::string ScratchHome::newest_start(std::size_t count) const {
+    const std::vector<std::string> lines = started_programs(count);
+    return lines.size() >= count && !lines.empty() ? lines.back()
+                                                   : "only " + std::to_string(lines.size()) + " programs started";
 }
 
 void ScratchHome::remember_and_set(const std::string& name, const std::optional<std::string>& value) {

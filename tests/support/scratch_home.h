@@ -34,8 +34,12 @@ public:
     /// Puts a program there that only notes its arguments, as `xdg-open` does here.
     void add_program(const std::filesystem::path& file) const;
 
-    /// A line for each start of such a program: its arguments, each in brackets. Waits until there are `count`.
+    /// A line for each start of such a program: its arguments, each in brackets. Waits a few seconds until there are
+    /// `count`.
     std::vector<std::string> started_programs(std::size_t count) const;
+
+    /// The line of the newest start once there have been `count`, or a text saying how many there were.
+    std::string newest_start(std::size_t count) const;
 
 private:
     void remember_and_set(const std::string& name, const std::optional<std::string>& value);

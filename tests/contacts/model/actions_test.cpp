@@ -17,7 +17,7 @@ protected:
     }
 
     /// The arguments of the next program that starts.
-    std::string next_start() { return home_.started_programs(++starts_).back(); }
+    std::string next_start() { return home_.newest_start(++starts_); }
 
     test::ScratchHome home_;
 

@@ -52,7 +52,7 @@ protected:
     /// Adds to the phone's history a call that started so long ago.
     void add_call(const std::string& number, platform::CallDirection direction, std::chrono::minutes ago) const;
 
-    std::string last_opened(std::size_t count = 1) const { return home.started_programs(count).back(); }
+    std::string last_opened(std::size_t count = 1) const { return home.newest_start(count); }
 
 private:
     testing::AssertionResult wait_until_shown(const std::string& text, bool shown);

@@ -28,7 +28,7 @@ TEST(Programs, TheDesktopGetsOneArgumentThatAContactCannotExtend) {
     std::size_t started = 0;
     for (const auto& [program, parameters, opened] : cases) {
         ASSERT_TRUE(start_program(program, parameters)) << opened;
-        EXPECT_EQ(home.started_programs(++started).back(), opened);
+        EXPECT_EQ(home.newest_start(++started), opened);
     }
 }
 
@@ -46,9 +46,9 @@ TEST(Programs, AProgramIsStartedItselfAndADocumentByTheDesktop) {
     test::write_file(home.home() / "help.html", "");
 
     EXPECT_TRUE(start_program(uR"(\apps\chat.exe)", u"open:1 --flag; $(id)"));
-    EXPECT_EQ(home.started_programs(1).back(), "[open:1 --flag; $(id)]");
+    EXPECT_EQ(home.newest_start(1), "[open:1 --flag; $(id)]");
     EXPECT_TRUE(start_program(uR"(\help.html)", u""));
-    EXPECT_EQ(home.started_programs(2).back(), "[" + (home.home() / "help.html").string() + "]");
+    EXPECT_EQ(home.newest_start(2), "[" + (home.home() / "help.html").string() + "]");
     EXPECT_FALSE(start_program(uR"(\missing.html)", u""));
 }
 
