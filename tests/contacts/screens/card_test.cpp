@@ -228,6 +228,16 @@ TEST_F(Card, ANewContactLeftBlankIsDeletedWhenItsCardCloses) {
     EXPECT_THAT(new_card(), testing::ContainsRegex("TEL[^:]*HOME[^:]*:555\r\n")) << "a field alone is kept";
 }
 
+TEST_F(Card, ANewContactLeftBlankIsDeletedWhenTheProgramEnds) {
+    start();
+    tap("Menu", "New contact");
+    ASSERT_THAT(new_card(), HasSubstr("\r\nN:;;;;\r\n"));
+    driver.close();
+    EXPECT_EQ(program->run(), 0);
+    program.reset();
+    EXPECT_EQ(new_card(), "0 new cards");
+}
+
 TEST_F(Card, ANewContactGivenOnlyAPhotoIsKept) {
     const fs::path photo = home.root() / "red.bmp";
     write_file(photo, bmp_of(filled({100, 100}, 0xF800)));

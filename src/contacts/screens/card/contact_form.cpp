@@ -78,6 +78,10 @@ void ContactForm::reload_skin(Properties& bundle) {
     show_mode();
 }
 
+ContactForm::~ContactForm() {
+    discard_if_blank();
+}
+
 void ContactForm::on_click(ButtonElement& button, const ButtonEvent& /*event*/) {
     if (&button == cancel_) {
         pop();
@@ -145,7 +149,7 @@ void ContactForm::take_entry(const ContactEntry& entry) {
 }
 
 void ContactForm::discard_if_blank() {
-    if (!std::exchange(just_created_, false)) return;
+    if (!std::exchange(just_created_, false) || Document::get_instance() == nullptr) return;
     // The card may not have heard yet of what was just written, so the store decides. A photo alone keeps it.
     const std::optional<ContactRecord> stored = store().read_contact(record().oid);
     if (!stored || !is_blank(*stored) || store().load_picture(record().oid, {1, 1}).has_image()) return;

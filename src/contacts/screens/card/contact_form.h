@@ -19,6 +19,10 @@ class ContactForm final : public Screen,
                           private ToggleListener {
 public:
     explicit ContactForm(Properties& bundle);
+    ContactForm(const ContactForm&) = delete;
+    ContactForm& operator=(const ContactForm&) = delete;
+    /// The program's end closes the card too.
+    ~ContactForm() override;
 
     /// Opens the card on a copy of the entry. Edit mode is for a contact that has just been created: when the card
     /// closes or turns to another contact while that is still blank, the contact is deleted again.
