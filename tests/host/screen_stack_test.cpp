@@ -82,6 +82,23 @@ TEST_F(ScreenStackTest, AnOverlaysBackdropDarkensInEightFramesAndBrightensBack) 
     EXPECT_EQ(pixel_at(kOnSheet), kRed);
 }
 
+TEST_F(ScreenStackTest, AnOverlaysBackdropDarkensOnlyOnceTheTransitionToItHasEnded) {
+    show(red_);
+    show(sheet_, Layer::Overlay);
+    show(green_);
+    app_.pop_screen(green_, Animate::Yes);
+    int frames = 0;
+    while (pixel_at(kRight) == kGreen && frames < 100) {
+        driver_.frame();
+        ++frames;
+    }
+    ASSERT_GT(frames, 8) << "the slide must outlast the darkening for this test to tell";
+    driver_.frame();
+    EXPECT_GT(pixel_at(kLeft), kHalfRed) << "the backdrop starts bright";
+    driver_.run_for(8 * Driver::kFrame);
+    EXPECT_EQ(pixel_at(kLeft), kHalfRed);
+}
+
 TEST_F(ScreenStackTest, AFullScreenPushedOverAnOverlayIsBrightFromItsFirstFrame) {
     show(red_);
     for (const Animate animate : {Animate::No, Animate::Yes}) {
