@@ -99,6 +99,14 @@ TEST_F(ContactsList, TheRulerJumpsToTheFirstListedContactWithItsLetter) {
     EXPECT_EQ(hint(), "hidden");
     pick_on_ruler("H");
     EXPECT_THAT(texts(), StartsWith("|Hason X|Hbson X|"));
+    const Point letter = find("E");
+    driver.press(letter);
+    rest();
+    key(KeyCode::Right); // the ruler goes from sight under the finger, which cancels the press
+    driver.release(letter);
+    key(KeyCode::Left);
+    EXPECT_EQ(hint(), "hidden");
+    EXPECT_THAT(texts(), StartsWith("|Hason X|Hbson X|"));
 
     type(u"x");
     EXPECT_THAT(texts(), StartsWith("|Dason X|Dbson X|"));
