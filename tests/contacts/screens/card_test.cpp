@@ -182,9 +182,23 @@ TEST_F(Card, EachKindOfFieldHasItsAction) {
     key(KeyCode::Up);
     key(KeyCode::Enter);
     EXPECT_EQ(last_opened(3), "[tel:+46705550123]") << "the keys reach the field above";
+    key(KeyCode::Up);
+    key(KeyCode::Enter);
+    EXPECT_EQ(last_opened(4), "[tel:+46705550123]") << "and no higher: the head takes no key";
     key(KeyCode::Left);
     tap("Chen Mei", "example.org/mei");
-    EXPECT_EQ(last_opened(4), "[https://example.org/mei]");
+    EXPECT_EQ(last_opened(5), "[https://example.org/mei]");
+}
+
+TEST_F(Card, TheKeysInEditModeStopAtTheFirstAndLastField) {
+    edit_anna();
+    for (const auto& [direction, kind] : {std::pair{KeyCode::Down, "E-mail"}, {KeyCode::Up, "Mobile"}}) {
+        for (int step = 0; step < 4; ++step) key(direction);
+        key(KeyCode::Enter);
+        EXPECT_THAT(texts(), testing::StartsWith(std::string("|Edit field|") + kind + "|"))
+            << "neither head nor buttons";
+        tap("Done");
+    }
 }
 
 TEST_F(Card, ANewContactIsNamedGivenANumberAndDeleted) {
