@@ -99,7 +99,7 @@ TEST_F(Multinode, AMovieStepsOnceAnUpdateByEachFramesDelayWhileItIsSeen) {
     EXPECT_EQ(shown(), u"a");
 }
 
-TEST_F(Multinode, RemovingTheShownFrameShowsTheNext) {
+TEST_F(Multinode, TheShownFrameStaysAsOthersComeAndGoAndTheNextTakesOverWhenItGoes) {
     MultiElement& multi = build_multinode(kMovie);
     multi.remove_child(find(u"a"));
     EXPECT_EQ(shown(), u"b");
@@ -114,6 +114,10 @@ TEST_F(Multinode, RemovingTheShownFrameShowsTheNext) {
     rebuilt.set_current(1);
     rebuilt.remove_child(find(u"c"));
     EXPECT_EQ(shown(), u"b") << "removing a later frame leaves the shown one";
+    rebuilt.insert_child(std::make_unique<Element>(), 1);
+    EXPECT_EQ(shown(), u"b");
+    rebuilt.advance(ChangedBy::User);
+    EXPECT_EQ(shown(), u"a") << "a frame put in the shown one's place goes before it";
 }
 
 TEST_F(Multinode, AListenerMayReloadTheScreenUnderIt) {
