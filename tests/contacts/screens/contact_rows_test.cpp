@@ -147,6 +147,9 @@ TEST_F(ContactRows, GiveTheNameInOneLineAndTheLetterOnTheRuler) {
         EXPECT_EQ(display_name(entry, c.sorting), c.name) << c.oid << " in mode " << static_cast<int>(c.sorting);
         EXPECT_EQ(initial_letter(entry, c.sorting), c.letter) << c.oid << " in mode " << static_cast<int>(c.sorting);
     }
+    // The nameless contact sorts first, in a run of its own that hides none of the letters after it.
+    document().set_sorting(ByFirstName);
+    EXPECT_EQ(initial_letters(document().sorted(), ByFirstName), (std::vector<std::u16string>{u"", u"A", u"B", u"É"}));
 }
 
 } // namespace
