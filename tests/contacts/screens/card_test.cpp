@@ -252,6 +252,14 @@ TEST_F(Card, ANewContactLeftBlankIsDeletedWhenTheProgramEnds) {
     EXPECT_EQ(new_card(), "0 new cards");
 }
 
+TEST_F(Card, ANewContactGivenOnlyACompanyIsKept) {
+    start();
+    tap("Menu", "New contact", "edit_header", "label_edit_company");
+    type(u"Acme");
+    tap("Done", "Done", "Back");
+    EXPECT_THAT(new_card(), HasSubstr("\r\nORG:Acme\r\n"));
+}
+
 TEST_F(Card, ANewContactGivenOnlyAPhotoIsKept) {
     const fs::path photo = home.root() / "red.bmp";
     write_file(photo, bmp_of(filled({100, 100}, 0xF800)));
