@@ -75,8 +75,9 @@ TEST_F(CallLogTest, AMissedCallCountsUntilTheCountIsReset) {
 }
 
 TEST(FormatDuration, ShowsHoursOnlyWhenThereAreAny) {
-    const std::pair<int, std::u16string_view> cases[] = {{-5, u"00:00"},   {0, u"00:00"},      {75, u"01:15"},
-                                                         {3599, u"59:59"}, {3725, u"1:02:05"}, {360'000, u"100:00:00"}};
+    const std::pair<int, std::u16string_view> cases[] = {{-5, u"00:00"},         {0, u"00:00"},    {75, u"01:15"},
+                                                         {610, u"10:10"},        {3599, u"59:59"}, {3725, u"1:02:05"},
+                                                         {360'000, u"100:00:00"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(format_duration(seconds), text);
 }
 

@@ -105,6 +105,10 @@ TEST_F(DocumentTest, ANewContactTakesOverTheCallsToItsNumbers) {
 
     const int bob = add(person(u"Bob", u"", u"", {{CarTel, u"111"}}));
     EXPECT_THAT(binding(0), Pair(bob, u"CarTel"));
+
+    document().delete_contact(anna);
+    deliver();
+    EXPECT_THAT(binding(0), Pair(bob, u"CarTel")) << "the call is no longer Anna's to lose";
 }
 
 TEST_F(DocumentTest, AChangedContactStaysMovesOrCrossesTheFilter) {
@@ -257,6 +261,17 @@ TEST_F(DocumentTest, BindContactsDealsOutTheDistinctNumbersInOrder) {
     EXPECT_THAT(binding(0), Pair(bob, u"Mobile"));
     EXPECT_THAT(binding(1), Pair(anna, u"Mobile"));
     EXPECT_THAT(binding(3), Pair(0, u""));
+}
+
+TEST_F(DocumentTest, BindContactsLeavesTheContactsPastTheLastNumberAlone) {
+    const int anna = add(person(u"Anna"));
+    const int bob = add(person(u"Bob"));
+    take_call("111");
+
+    document().bind_contacts();
+    deliver();
+    EXPECT_THAT(document().find_entry(anna)->record.fields, ElementsAre(testing::FieldsAre(Mobile, u"111")));
+    EXPECT_THAT(document().find_entry(bob)->record.fields, IsEmpty());
 }
 
 } // namespace

@@ -54,12 +54,18 @@ TEST(VCardEditing, AFieldChangesItsOwnLineAndNoOther) {
         {"TITLE:\nX-MS-ASSISTANT:A\n", {{JobTitle, u"T"}, {AssistantName, u"B"}}, "TITLE:T\nX-MS-ASSISTANT:B\n"},
         {"", {{HomeFax, u"1"}, {WebPage, u"http://x/a,b;c"}}, "TEL;TYPE=HOME,FAX:1\nURL:http://x/a,b;c\n"},
         {"NOTE;QUOTED-PRINTABLE:a=\n", {{HomeFax, u"1"}}, "TEL;HOME;FAX:1\nNOTE;QUOTED-PRINTABLE:a=\n", "2.1"},
+        {"", {{HomeFax, u"1"}}, "TEL;TYPE=home,fax:1\n", "4.0"},
         {"TEL;VALUE=uri:tel:1\n", {{Mobile, u"+2-3"}}, "TEL;VALUE=uri:tel:+2-3\n", "4.0"},
         {"TEL;VALUE=uri;PREF=1:tel:1\n", {{Mobile, u"2 3"}}, "TEL;PREF=1:2 3\n", "4.0"},
         {"TEL;VALUE=uri:tel:1\n", {{Mobile, u"TEL:2"}}, "TEL:TEL\\:2\n", "4.0"},
         {"TEL:1\n", {{Mobile, u"tel:"}, {HomeTel, u"tel:x"}}, "TEL:tel\\:\nTEL;TYPE=HOME,VOICE:tel\\:x\n"},
         {"", {{JobTitle, u"a;b,c\\\r\nEND:VCARD\x01"}}, "TITLE:a\\;b\\,c\\\\\\nEND:VCARD\n"},
+        {"", {{JobTitle, u"a\tb\x7F"}}, "TITLE:a\tb\n"},
         {"", {{JobTitle, u"a\nTEL:1"}}, "TITLE;ENCODING=QUOTED-PRINTABLE:a=0D=0ATEL=3A1\n", "2.1"},
+        {"TITLE;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:x\n",
+         {{JobTitle, u"\u00FC"}},
+         "TITLE;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:=C3=BC\n",
+         "2.1"},
         {"", {{JobTitle, std::u16string(80, u'a')}}, unfolded_title, "2.1"},
     });
 }
@@ -138,6 +144,15 @@ TEST(VCardEditing, APhotoIsWrittenInTheCardsOwnDialect) {
         EXPECT_EQ(text, card_text(std::string(line) + "TEL:1\n", version));
         EXPECT_EQ(with_photo(Card(old), "ABCDEF"), old);
         EXPECT_EQ(without_photo(Card(text)), card_text("TEL:1\n", version));
+    }
+}
+
+TEST(VCardEditing, APhotosTypeIsTheFormatThatItsBytesBeginWith) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"GIF8", "GIF:R0lGOA=="}, {"BM", "BMP:Qk0="}, {"RIFF", "WEBP:UklGRg=="}, {"\xFF\xD8", "JPEG:/9g="}};
+    for (const auto& [bytes, typed] : cases) {
+        EXPECT_EQ(with_photo(Card(card_text("TEL:1\n")), bytes),
+                  card_text("TEL:1\nPHOTO;ENCODING=b;TYPE=" + std::string(typed) + "\n"));
     }
 }
 
