@@ -37,14 +37,15 @@ std::u16string wrapped(std::u16string_view text, int max_width, int indent = 0, 
     return joined.substr(1);
 }
 
+struct WrapCase {
+    std::u16string_view text;
+    int max_width;
+    int indent;
+    std::u16string_view expected;
+};
+
 TEST(WordWrap, BreaksAtLineFeedsThenBetweenWordsThenInsideThem) {
-    struct Case {
-        std::u16string_view text;
-        int max_width;
-        int indent;
-        std::u16string_view expected;
-    };
-    const Case cases[] = {
+    const WrapCase cases[] = {
         {u"", 5, 0, u""},
         {u"abc def", 7, 0, u"abc def"},
         {u"abc def", 5, 0, u"abc|def"},
@@ -65,13 +66,7 @@ TEST(WordWrap, BreaksAtLineFeedsThenBetweenWordsThenInsideThem) {
 }
 
 TEST(WordWrap, MeasuresEachCharacterRatherThanCountingThem) {
-    struct Case {
-        std::u16string_view text;
-        int max_width;
-        int indent;
-        std::u16string_view expected;
-    };
-    const Case cases[] = {
+    const WrapCase cases[] = {
         {u"mm ii", 10, 0, u"m|m|ii"},
         {u"iiiii mm", 12, 0, u"iiiii|mm"},
         {u"iiiii mm", 11, 0, u"iiiii| m|m"},
