@@ -80,6 +80,11 @@ TEST_F(ContactRows, ShowTheNamesInSortOrderWithTheMatchedLettersInTheHighlightSt
     const int berg = add(person(u"", u"Berg"));
     const int first_only = add(person(u"Anna"));
     const int nameless = add(person(u""));
+    // Kept in the order of their kinds, whatever order they were given in.
+    const int numbers_only =
+        add(person(u"", u"", u"",
+                   {{ContactFieldKind::Email1, u"sam@example.org"}, {ContactFieldKind::HomeTel, u"020 7946 0000"}}));
+    const int mail_only = add(person(u"", u"", u"", {{ContactFieldKind::Email1, u"sam@example.org"}}));
     struct Case {
         int oid;
         Sorting sorting;
@@ -111,6 +116,13 @@ TEST_F(ContactRows, ShowTheNamesInSortOrderWithTheMatchedLettersInTheHighlightSt
         {first_only, ByCompany, u"2", "{A}hit/red {nna}body/ink { }soft/green", "-"},
         {nameless, ByFirstName, u"", "", "-"},
         {nameless, ByCompany, u"", "", "-"},
+        // A contact without a name shows its first field, plainly: also in a favourite's row under a filter, and in a
+        // row that showed two lines before.
+        {numbers_only, ByFirstName, u"", "{020 7946 0000}body/ink", "-"},
+        {numbers_only, ByLastName, u"2", "{020 7946 0000}body/ink", "-"},
+        {anna, ByCompany, u"", "{Northwind}body/ink", "{Anna}note/grey { Berg}note/grey"},
+        {numbers_only, ByCompany, u"", "{020 7946 0000}body/ink", "-"},
+        {mail_only, ByLastName, u"", "{sam@example.org}body/ink", "-"},
     };
     for (const Case& c : cases) {
         document().set_sorting(c.sorting);

@@ -138,5 +138,26 @@ TEST_F(ContactsList, ThePickerOpensOnAllContactsWithItsOwnDialPad) {
     EXPECT_THAT(texts(), StartsWith("|+15550199|"));
 }
 
+TEST_F(ContactsList, AContactWithoutANameShowsItsNumberWhereverItIsListed) {
+    put_card("sam", "N:;;;;\r\nEMAIL:sam@example.org\r\nTEL;TYPE=CELL:+1 555 0199\r\n");
+    add_call("+15550199", platform::CallDirection::Incoming, std::chrono::minutes(5));
+    start();
+    EXPECT_THAT(texts(), StartsWith("|+1 555 0199|Berg Anna|Northwind|"));
+    tap("Menu", "Sort", "By first name");
+    EXPECT_THAT(texts(), StartsWith("|+1 555 0199|Anna Berg|Northwind|"));
+    tap("Menu", "Sort", "By company");
+    EXPECT_THAT(texts(), StartsWith("|+1 555 0199|Atelier 9|Mei Chen|"));
+    EXPECT_EQ(ruler(), "|A|N|Ł|");
+
+    tap("+1 555 0199", "favorite", "Back", "Favourites");
+    EXPECT_THAT(texts(), StartsWith("|+1 555 0199|Contacts|"));
+    tap("Recent");
+    EXPECT_THAT(texts(), StartsWith("|+15550199|11:55|Mobile|")); // the number as it was called
+
+    start(u"open:12345");
+    tap("Add to a contact");
+    EXPECT_THAT(texts(), StartsWith("|+1 555 0199|Atelier 9|Mei Chen|"));
+}
+
 } // namespace
 } // namespace kivrel::test

@@ -8,6 +8,12 @@
 namespace kivrel::contacts {
 namespace {
 
+/// The contact's name, or the call's number for a stranger or for a contact without a name.
+std::u16string caller(const RecentCall& call) {
+    std::u16string name = call.contact ? display_name(*call.contact, Sorting::ByFirstName) : u"";
+    return name.empty() ? call.entry.number : name;
+}
+
 std::u16string time_or_date(DateTime start) {
     const DateTime midnight = DateTime::now().with_time_of_day(0, 0, 0);
     return start < midnight ? start.date_text() : start.time_text();
@@ -35,7 +41,7 @@ void RecentsListElement::bind(ListElement& /*list*/, Binding /*binding*/) {
 void RecentsListElement::fill(const RecentCall& call, int count) {
     direction_->set_current(static_cast<int>(call.entry.kind));
     count_->set_text(count > 1 ? u" (" + format_int(count) + u")" : u"");
-    name_->set_text(call.contact ? display_name(*call.contact, Sorting::ByFirstName) : call.entry.number);
+    name_->set_text(caller(call));
     label_->set_text(call.contact ? bundle_.lookup(call.entry.label) : u"");
     datetime_->set_text(time_or_date(call.entry.start));
     duration_->set_text(format_duration(call.entry.duration));

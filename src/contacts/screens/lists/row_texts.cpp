@@ -53,6 +53,12 @@ std::u16string join_names(const std::u16string& leading, const std::u16string& s
     return concat(leading, u' ', second);
 }
 
+/// What a row shows for a contact that has no name: its number or address, the first of the fields that its card
+/// shows. A contact with nothing but a photo stays blank.
+std::u16string_view first_field_value(const ContactRecord& record) {
+    return record.fields.empty() ? std::u16string_view() : std::u16string_view(record.fields.front().value);
+}
+
 std::u16string_view first_character(const ContactEntry& entry, Sorting sorting) {
     return whole_prefix(leading_key(entry, sorting), 1);
 }
@@ -78,7 +84,10 @@ void fill_contact_row(const ContactEntry& entry, RichTextElement& big, RichTextE
     const LineWriter upper{big, styles.filtered, styles.second};
     const LineWriter lower{small, {small.font(), styles.filtered.color}, {small.font(), small.color()}};
 
-    if (document.sorting() == Sorting::ByCompany && !company.empty()) {
+    if (first.empty() && last.empty() && company.empty()) {
+        big.set_text(first_field_value(entry.record));
+        small.set_text(u"");
+    } else if (document.sorting() == Sorting::ByCompany && !company.empty()) {
         upper.start(company);
         lower.start(first);
         lower.follow(last);

@@ -20,11 +20,12 @@ struct ContactRowStyles {
     NameStyle filtered; ///< The part of a name that the dial pad matched.
 };
 
-/// Writes a contact's two lines in the order of the Document's sorting, marking what its filter matched.
+/// Writes a contact's two lines in the order of the Document's sorting, marking what its filter matched. A contact
+/// without any name shows the value of its first field instead.
 void fill_contact_row(const ContactEntry& entry, RichTextElement& big, RichTextElement& small,
                       const ContactRowStyles& styles);
 
-/// The contact's name in one line.
+/// The contact's name in one line; empty when it has none.
 std::u16string display_name(const ContactEntry& entry, Sorting sorting);
 
 /// The contact's letter on the ruler; empty when it has no name.

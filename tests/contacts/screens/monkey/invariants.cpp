@@ -53,6 +53,10 @@ void expect_contact_rows(const ListElement& list, const EntryList& entries) {
         for (const auto& name : {record.first_name, record.last_name, record.company}) {
             EXPECT_THAT(shown, HasSubstr(inked(name))) << "row " << index;
         }
+        const bool nameless = record.first_name.empty() && record.last_name.empty() && record.company.empty();
+        if (nameless && !record.fields.empty()) {
+            EXPECT_EQ(shown, inked(record.fields.front().value)) << "row " << index;
+        }
     });
 }
 
@@ -61,7 +65,8 @@ void expect_call_rows(const ListElement& list) {
     ASSERT_EQ(list.item_count(), std::ssize(items));
     for_each_row(list, [&](const ListItem& row, int index) {
         const RecentCall& call = document().recents()[items[index].recent_index];
-        const auto name = call.contact ? display_name(*call.contact, Sorting::ByFirstName) : call.entry.number;
+        std::u16string name = call.contact ? display_name(*call.contact, Sorting::ByFirstName) : u"";
+        if (name.empty()) name = call.entry.number;
         EXPECT_EQ(to_utf8(text_in(row, u"firstlast")), to_utf8(name)) << "row " << index;
     });
 }
