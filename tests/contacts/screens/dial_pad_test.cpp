@@ -130,6 +130,28 @@ TEST_F(DialPad, ATapTypesOnlyWhenItEndsOnItsKey) {
     EXPECT_TRUE(has("ContactsListRuler"));
 }
 
+TEST_F(DialPad, WhateverEmptiesTheFilterEmptiesBothPads) {
+    start();
+    tap("open_keyboard", "button2", "button3");
+    start_again("open:12345");
+    ASSERT_TRUE(comes("|Save this number|"));
+    tap("Add to a contact", "Chen Mei", "Home");
+    EXPECT_THAT(texts(), testing::StartsWith("|Berg Anna|Northwind|Chen Mei|Atelier 9|Nowak Łukasz|"));
+    EXPECT_EQ(typed(), "");
+    tap("button2");
+    EXPECT_THAT(texts(), testing::StartsWith("|Berg Anna|Northwind|Chen Mei|Atelier 9|2|"));
+
+    start_again("open:12345");
+    ASSERT_TRUE(comes("|Save this number|"));
+    tap("Add to a contact", "open_keyboard", "button6", "button3");
+    EXPECT_THAT(texts(), testing::StartsWith("|Chen Mei|Atelier 9|63|"));
+    start_again("contacts");
+    ASSERT_TRUE(comes("|Nowak Łukasz|"));
+    EXPECT_EQ(typed(), ""); // on the picker, which is still open
+    tap("button4");
+    EXPECT_THAT(texts(), testing::StartsWith("|No contacts found|"));
+}
+
 TEST_F(DialPad, NeverCutsACharacterInHalf) {
     put_card("smile", "N:😀😀;;;;\r\n");
     start();

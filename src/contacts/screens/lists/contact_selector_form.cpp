@@ -10,7 +10,7 @@ ContactSelectorForm::ContactSelectorForm(Properties& bundle, ContactClickListene
 }
 
 void ContactSelectorForm::show() {
-    search_.dial_pad().set_text(u"");
+    clear_filter();
     push();
 }
 

@@ -14,6 +14,9 @@ public:
     /// Opens the picker on all contacts.
     void show();
 
+    /// Empties its dial pad, and with it the Document's filter.
+    void clear_filter() { search_.dial_pad().set_text(u""); }
+
 private:
     void reload_skin(Properties& bundle) override;
     void on_click(ButtonElement& /*cancel*/, const ButtonEvent& /*event*/) override { pop(); }

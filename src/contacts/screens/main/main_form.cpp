@@ -78,7 +78,7 @@ void MainForm::select_tab(Tab tab) {
     }
     if (tab == Tab::Contacts) {
         toggle_dial_pad();
-        dial_pad().set_text(u""); // and with it the filter
+        clear_filter();
     }
     tabs_.set_current(tab);
     show_current_tab();
@@ -96,6 +96,12 @@ void MainForm::toggle_dial_pad() {
     } else {
         search_.open_keyboard();
     }
+}
+
+/// The two dial pads show the one filter of the Document, so whatever empties it empties both.
+void MainForm::clear_filter() {
+    dial_pad().set_text(u"");
+    picker_.clear_filter();
 }
 
 void MainForm::show_current_tab() {

@@ -48,6 +48,7 @@ private:
     void select_neighbour_tab(int step);
     void toggle_dial_pad();
     void show_current_tab();
+    void clear_filter();
 
     void run_command(std::u16string_view id);
     void handle_language_and_skin(std::u16string_view id, std::vector<MenuItem>& items);

@@ -38,13 +38,16 @@ void MainForm::run_command(std::u16string_view id) {
     if (id == u"SendSMS") Document::send_sms(recents_.chosen_call().entry.number);
     if (id == u"OpenContact" && recents_.chosen_call().contact) open_contact(*recents_.chosen_call().contact);
     if (id == u"Add2NewContact") kind_chooser_.show(nullptr, *this, SelectFieldForm::Offer::PhoneKinds);
-    if (id == u"Add2Existing") picker_.show();
+    if (id == u"Add2Existing") {
+        clear_filter();
+        picker_.show();
+    }
     run_plain_command(id);
 }
 
 void MainForm::handle_language_and_skin(std::u16string_view id, std::vector<MenuItem>& items) {
     if (handle_language_command(bundle(), kProgramName, id, items, kRedMenuRow)) {
-        dial_pad().set_text(u"");
+        clear_filter();
         skin_reload_form_.show();
     }
     if (handle_skin_command(bundle(), kProgramName, id, items, kRedMenuRow, check_skin_)) skin_reload_form_.show();
@@ -79,7 +82,7 @@ void MainForm::open_number(std::u16string_view number) {
 
 void MainForm::open_contact(const ContactEntry& entry) {
     close_screens_above();
-    dial_pad().set_text(u""); // and with it the filter
+    clear_filter();
     card_.set_contact(entry, CardMode::View);
 }
 
