@@ -152,6 +152,19 @@ TEST_F(DialPad, WhateverEmptiesTheFilterEmptiesBothPads) {
     EXPECT_THAT(texts(), testing::StartsWith("|No contacts found|"));
 }
 
+TEST_F(DialPad, WhatWasTypedToPickAContactLeavesWithThePicker) {
+    start();
+    start_again("open:12345");
+    ASSERT_TRUE(comes("|Save this number|"));
+    tap("Add to a contact", "open_keyboard", "button6", "button3", "Back");
+    EXPECT_THAT(texts(), testing::StartsWith("|Berg Anna|Northwind|Chen Mei|Atelier 9|Nowak Łukasz|"));
+
+    start_again("open:12345");
+    ASSERT_TRUE(comes("|Save this number|"));
+    tap("Add to a contact", "button6", "button3", "Chen Mei", "Home"); // its dial pad is still open
+    EXPECT_THAT(texts(), testing::StartsWith("|Berg Anna|Northwind|Chen Mei|Atelier 9|Nowak Łukasz|"));
+}
+
 TEST_F(DialPad, NeverCutsACharacterInHalf) {
     put_card("smile", "N:😀😀;;;;\r\n");
     start();

@@ -40,6 +40,11 @@ void MainForm::on_activate() {
     tabs_.update_missed_calls();
 }
 
+void MainForm::on_screen_popped(Element& screen) {
+    // Else what was typed to pick a contact would go on narrowing the lists below, where no dial pad shows it.
+    if (&screen == &picker_) picker_.clear_filter();
+}
+
 bool MainForm::on_key(const KeyEvent& event) {
     if (event.down && (event.key == KeyCode::Left || event.key == KeyCode::Right)) {
         select_neighbour_tab(event.key == KeyCode::Left ? -1 : +1);

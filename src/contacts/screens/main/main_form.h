@@ -31,6 +31,7 @@ public:
     void on_command(std::u16string_view text) override;
     void on_resolution_changed() override;
     void on_activate() override;
+    void on_screen_popped(Element& screen) override;
 
     bool on_key(const KeyEvent& event) override;
 
