@@ -59,7 +59,7 @@ bool ListElement::on_key(const KeyEvent& event) {
     } else if (press_.row() == nullptr && on_key_down(event.key)) {
         return true;
     }
-    ListItem* row = highlight_.row();
+    ListItem* row = highlight_.target_row();
     return (row != nullptr && row->on_key(event)) || Element::on_key(event);
 }
 
@@ -70,7 +70,7 @@ bool ListElement::on_key_down(KeyCode key) {
         request_repaint();
         return true;
     }
-    const ListItem* row = highlight_.row();
+    const ListItem* row = highlight_.target_row();
     if (key != KeyCode::Enter || row == nullptr) return false;
     adapter_->on_item_click(*this, row->index());
     return true;

@@ -498,6 +498,17 @@ TEST_F(Card, TheQuestionBeforeADeletionGoesWithItsContact) {
     EXPECT_FALSE(has("Delete contact"));
 }
 
+TEST_F(Card, EnterRightAfterDownInTheDeletionsQuestionChoosesCancel) {
+    edit_anna();
+    tap("Delete");
+    driver.key(KeyCode::Down);
+    driver.run_for(platform::Milliseconds{50});
+    key(KeyCode::Enter);
+    EXPECT_FALSE(has("Delete contact"));
+    EXPECT_THAT(texts(), HasSubstr("|Anna|Berg|"));
+    EXPECT_TRUE(fs::exists(card_file("anna")));
+}
+
 TEST_F(Card, DoesNotOpenOnAContactThatCouldNotBeCreated) {
     fs::remove_all(home.contacts());
     write_file(home.contacts(), "a file in the folder's place");

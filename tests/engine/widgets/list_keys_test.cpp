@@ -27,7 +27,7 @@ TEST(ListKeys, TheHighlightGlidesInFromAnEdgeAndEnterChoosesItsRow) {
     rig.settle();
     for (const int y : {39, 40, 79, 80}) EXPECT_EQ(rig.pixel(y) == ListRig::kHighlight, y == 40 || y == 79) << y;
     rig.stroke(KeyCode::Right);
-    EXPECT_EQ(rig.button_clicks, 1) << "other keys go to the highlighted row";
+    EXPECT_THAT(rig.button_clicks, ElementsAre(1)) << "other keys go to the highlighted row";
 
     rig.tap(300);
     rig.frame();
@@ -66,7 +66,23 @@ TEST(ListKeys, AStrokeGlidesToTheNextRowSlowingDownToItsLeastSpeedWhileTheListSc
             if (i == 5 || i == 6) rig.stroke(KeyCode::Enter);
         }
     }
-    EXPECT_THAT(rig.clicked, ElementsAre(3, 4, 4, 3)) << "Enter chooses the nearer row";
+    EXPECT_THAT(rig.clicked, ElementsAre(4, 4, 3, 3)) << "Enter chooses the row that it is heading for";
+}
+
+TEST(ListKeys, KeysThatFollowAStrokeWithinAFrameGoToTheRowThatTheStrokeChose) {
+    ListRig rig(20);
+    rig.stroke(KeyCode::Down, 3);
+    rig.settle();
+    rig.stroke(KeyCode::Enter);
+    for (const KeyCode arrow : {KeyCode::Down, KeyCode::Up, KeyCode::Up}) {
+        rig.stroke(arrow);
+        rig.frame();
+        rig.stroke(KeyCode::Enter);
+        rig.stroke(KeyCode::Right);
+        rig.settle();
+    }
+    EXPECT_THAT(rig.clicked, ElementsAre(3, 4, 3, 2));
+    EXPECT_THAT(rig.button_clicks, ElementsAre(4, 3, 2));
 }
 
 TEST(ListKeys, EveryStrokeIsWorthOneRowAtAnyPaceAndFrameRate) {
@@ -88,7 +104,10 @@ TEST(ListKeys, ARepeatedPressSpeedsItUpUntilTheKeyIsReleased) {
     ListRig rig(20);
     rig.screen.on_key({KeyCode::Down, true});
     rig.screen.on_key({KeyCode::Down, true, false});
-    rig.run(15);
+    rig.run(12);
+    rig.screen.on_key({KeyCode::Enter, true});
+    EXPECT_THAT(rig.clicked, ElementsAre(2)) << "where it settles once the key is let go";
+    rig.run(3);
     EXPECT_NEAR(rig.list().highlight_position().value(), 1.5, 1e-6);
     rig.screen.on_key({KeyCode::Down, false});
     rig.settle();

@@ -28,7 +28,7 @@ TEST(ListPointer, AButtonInARowTakesTheTapFromTheRow) {
     rig.frame();
     EXPECT_EQ(rig.pixel(50), ListRig::kNormal);
     rig.release(50, ListRig::kButtonX);
-    EXPECT_EQ(rig.button_clicks, 1);
+    EXPECT_THAT(rig.button_clicks, ElementsAre(1));
 
     rig.press(50, ListRig::kButtonX);
     rig.list().refresh_item(1); // Replaces the button.
@@ -57,7 +57,7 @@ TEST(ListPointer, AnInterruptedPressClicksNothing) {
             EXPECT_EQ(rig.pixel(10), ListRig::kNormal) << what;
             rig.release(10, x);
             EXPECT_THAT(rig.clicked, IsEmpty()) << what;
-            EXPECT_EQ(rig.button_clicks, 0) << what;
+            EXPECT_THAT(rig.button_clicks, IsEmpty()) << what;
         }
     }
 }
@@ -77,7 +77,7 @@ TEST(ListPointer, AClickMayDoAnythingToTheListAndRunFramesMeanwhile) {
             };
             rig.tap(50, x);
             rig.frame();
-            EXPECT_EQ(rig.clicked.size() + rig.button_clicks, 1U);
+            EXPECT_EQ(rig.clicked.size() + rig.button_clicks.size(), 1U);
             EXPECT_EQ(rig.shown[1].id, rig.items[1].id);
             EXPECT_EQ(rig.pixel(50), ListRig::kNormal);
         }

@@ -166,6 +166,8 @@ private:
             set_selectable(item.selectable);
         }
 
+        int item_id() const { return item_id_; }
+
         void paint(RenderSurface& surface, Point origin) override {
             if (!surface.clip().empty()) rig_.shown.push_back({item_id_, index(), origin.y, shown_height(*this)});
             ListItem::paint(surface, origin);
@@ -190,8 +192,8 @@ private:
         if (in_click) in_click();
     }
 
-    void on_click(ButtonElement& /*button*/, const ButtonEvent& /*event*/) override {
-        ++button_clicks;
+    void on_click(ButtonElement& button, const ButtonEvent& /*event*/) override {
+        button_clicks.push_back(dynamic_cast<const Row&>(*button.parent()).item_id());
         if (in_click) in_click();
     }
 
@@ -208,8 +210,8 @@ public:
     Panel screen;
     std::vector<Item> items;
     std::vector<Shown> shown;
-    std::vector<int> clicked; ///< Item ids.
-    int button_clicks = 0;
+    std::vector<int> clicked;       ///< Item ids.
+    std::vector<int> button_clicks; ///< The ids of the items whose row's button it was.
     int rows_created = 0;
     std::function<void()> in_click; ///< Runs inside every click on a row or its button.
 };

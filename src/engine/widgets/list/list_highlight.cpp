@@ -23,10 +23,13 @@ std::optional<Band> ListHighlight::band() const {
     return track.empty() ? std::nullopt : std::optional(track.index_to_band(*position_));
 }
 
-ListItem* ListHighlight::row() const {
+ListItem* ListHighlight::target_row() const {
     if (!position_) return nullptr;
     const HighlightTrack track(rows_);
-    return track.empty() ? nullptr : rows_.find(track.nearest_index(*position_));
+    if (track.empty()) return nullptr;
+    // A glide that runs on above the key speed would settle on the next stop too, were the key let go now.
+    const std::optional<int> next = velocity_ != 0 ? track.next_selectable_index(*position_, heading()) : std::nullopt;
+    return rows_.find(next.value_or(track.nearest_index(*position_)));
 }
 
 void ListHighlight::clear() {
@@ -116,7 +119,7 @@ void ListHighlight::keep_centred(const Band& band) {
 
 /// Its own row may have been removed, or pushed out of view.
 void ListHighlight::rest_on_nearest_row() {
-    const ListItem* nearest = row();
+    const ListItem* nearest = target_row(); // At rest, the nearest row.
     position_ = nearest != nullptr ? std::optional<double>(nearest->index()) : std::nullopt;
 }
 

@@ -16,8 +16,9 @@ public:
     std::optional<double> position() const { return position_; }
     std::optional<Band> band() const;
 
-    /// The selectable row that it is nearest to, or null.
-    ListItem* row() const;
+    /// The selectable row that it rests on, or that its glide will settle on, so that a key that follows an arrow
+    /// closely reaches the row that the arrow chose. Null when there is none.
+    ListItem* target_row() const;
 
     void clear();
     void on_key_pressed(Heading heading);
