@@ -14,6 +14,7 @@ void AlphabetRuler::load(Element& root, const Properties& skin) {
     button_ = &bind_button(root, u"ruler_button", this);
     try_bind_button(root, u"ruler_button2", this);
     auto& table = bind_element<TableElement>(root, u"ruler_table");
+    table.set_event_listener(this);
     label_height_ = make_label()->measure(Axis::Vertical).preferred;
     table_ = &table;
 }
@@ -43,6 +44,7 @@ void AlphabetRuler::set_label_count(std::size_t count) {
     for (; labels_.size() > count; labels_.pop_back()) table_->remove_child(*labels_.back());
     while (labels_.size() < count) {
         Owned<TextElement> label = make_label();
+        label->set_event_listener(this);
         labels_.push_back(label.get());
         table_->append_child(std::move(label));
         table_->set_ratio(*labels_.back(), 1);
@@ -52,14 +54,27 @@ void AlphabetRuler::set_label_count(std::size_t count) {
 void AlphabetRuler::relayout() {
     if (!button_ || !table_) return;
     set_label_count(labels_that_fit());
-    for (std::size_t i = 0; i < labels_.size(); ++i) {
-        labels_[i]->set_text(letters_[i * letters_.size() / labels_.size()]);
-    }
+    show_letters();
     table_->layout(Axis::Horizontal);
 }
 
+/// A label's letter depends on where it lies in the table, so it is set again whenever either of them moves.
+void AlphabetRuler::show_letters() const {
+    for (TextElement* label : labels_) show_letter(*label);
+}
+
+void AlphabetRuler::show_letter(TextElement& label) const {
+    if (const std::optional<int> index = hit(label.y() + label.height() / 2)) label.set_text(letters_[*index]);
+}
+
 void AlphabetRuler::on_vertical_layout(Element& element) {
-    if (&element == button_.get()) relayout();
+    if (&element == button_.get()) {
+        relayout();
+    } else if (&element == table_.get()) {
+        show_letters();
+    } else if (const auto label = std::ranges::find(labels_, &element); label != labels_.end()) {
+        show_letter(**label);
+    }
 }
 
 void AlphabetRuler::on_press_changed(ButtonElement& button, const ButtonEvent& event) {

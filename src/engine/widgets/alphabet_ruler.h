@@ -28,7 +28,8 @@ public:
 };
 
 /// The letter strip beside a list. It is no element: it fills the table "ruler_table" with as many letters as fit, and
-/// reports the letter under a finger on "ruler_button" or the optional "ruler_button2".
+/// reports the letter under a finger on "ruler_button" or the optional "ruler_button2". The table's height spans all
+/// the letters, and each label shows the one that a finger on its centre reaches.
 class AlphabetRuler : private ButtonListener {
 public:
     /// `style` names the skin node that every label is loaded from.
@@ -52,6 +53,8 @@ private:
     std::size_t labels_that_fit() const;
     void set_label_count(std::size_t count);
     void relayout();
+    void show_letters() const;
+    void show_letter(TextElement& label) const;
     std::optional<int> hit(int y) const;
     void report(int y, RulerEvent event);
 

@@ -1,6 +1,7 @@
 #include "contacts/model/call_log.h"
 #include "contacts/model/document.h"
 #include "engine/widgets/multi_element.h"
+#include "platform/system/encoding.h"
 #include "platform/system/settings.h"
 #include "scenario.h"
 #include "utility/log.h"
@@ -97,6 +98,42 @@ TEST_F(MainScreen, TheRulerShowsItsLetterAndJumpsThereOnRelease) {
     rest();
     EXPECT_FALSE(has("hint"));
     EXPECT_THAT(texts(), testing::ContainsRegex("^(\\|Dson X)?\\|Eson X\\|"));
+}
+
+TEST_F(MainScreen, EachLetterOnTheRulerIsTheOneThatATouchOnItGives) {
+    const std::u16string initials = u"ABCDEFGHIJKLMNOPQRSTUVWXYZÖ";
+    for (std::size_t i = 0; i < initials.size(); ++i) {
+        const std::string letter = platform::to_utf8(initials.substr(i, 1));
+        put_card("c" + std::to_string(i), "N:" + letter + "son;X;;;\r\n");
+    }
+    const auto shown_below = [&](std::u16string_view parent) {
+        std::vector<Sight> shown;
+        for (const Sight& sight : sights()) {
+            if (sight.element->parent() != nullptr && sight.element->parent()->id() == parent) shown.push_back(sight);
+        }
+        return shown;
+    };
+    start();
+    // Twenty labels fit the first screen, and all the letters the second.
+    for (const auto& [size, expected] :
+         {std::pair{Point{240, 320}, "ABDEFHIKLMOPQSTUWXYÖ"}, {Point{240, 640}, "ABCDEFGHIJKLMNOPQRSTUVWXYZÖ"}}) {
+        driver.resize(size);
+        rest();
+        const std::vector<Sight> labels = shown_below(u"ruler_table");
+        std::string letters;
+        std::string reached;
+        for (const Sight& label : labels) {
+            letters += label.text;
+            driver.press(label.centre);
+            rest();
+            const std::vector<Sight> hint = shown_below(u"hint");
+            reached += hint.empty() ? "?" : hint.back().text;
+            driver.release(label.centre);
+            rest();
+        }
+        EXPECT_EQ(letters, expected);
+        EXPECT_EQ(reached, letters);
+    }
 }
 
 TEST_F(MainScreen, KeysAloneReachEveryTabAndACard) {
