@@ -63,8 +63,18 @@ void AlphabetRuler::show_letters() const {
     for (TextElement* label : labels_) show_letter(*label);
 }
 
+namespace {
+
+/// The pixel row at a label's centre; of the two middle rows of an even height, the upper one, so that a label
+/// covering two letters shows the first of them.
+int centre_row(const Element& label) {
+    return label.y() + (label.height() - 1) / 2;
+}
+
+} // namespace
+
 void AlphabetRuler::show_letter(TextElement& label) const {
-    if (const std::optional<int> index = hit(label.y() + label.height() / 2)) label.set_text(letters_[*index]);
+    if (const std::optional<int> index = hit(centre_row(label))) label.set_text(letters_[*index]);
 }
 
 void AlphabetRuler::on_vertical_layout(Element& element) {

@@ -116,7 +116,7 @@ TEST_F(MainScreen, EachLetterOnTheRulerIsTheOneThatATouchOnItGives) {
     start();
     // Twenty labels fit the first screen, and all the letters the second.
     for (const auto& [size, expected] :
-         {std::pair{Point{240, 320}, "ABDEFHIKLMOPQSTUWXYÖ"}, {Point{240, 640}, "ABCDEFGHIJKLMNOPQRSTUVWXYZÖ"}}) {
+         {std::pair{Point{240, 320}, "ABDEFHIJLMOPQSTUWXYÖ"}, {Point{240, 640}, "ABCDEFGHIJKLMNOPQRSTUVWXYZÖ"}}) {
         driver.resize(size);
         rest();
         const std::vector<Sight> labels = shown_below(u"ruler_table");
@@ -124,11 +124,14 @@ TEST_F(MainScreen, EachLetterOnTheRulerIsTheOneThatATouchOnItGives) {
         std::string reached;
         for (const Sight& label : labels) {
             letters += label.text;
-            driver.press(label.centre);
+            // Of the two middle rows of an even label, the upper one.
+            const int height = label.element->height();
+            const Point centre{label.centre.x, label.centre.y - height / 2 + (height - 1) / 2};
+            driver.press(centre);
             rest();
             const std::vector<Sight> hint = shown_below(u"hint");
             reached += hint.empty() ? "?" : hint.back().text;
-            driver.release(label.centre);
+            driver.release(centre);
             rest();
         }
         EXPECT_EQ(letters, expected);

@@ -48,7 +48,7 @@ TEST_F(Ruler, ShowsAsManyLettersAsFitSpreadOverTheTable) {
     set_letters(kAlphabet);
     EXPECT_EQ(labels(), kAlphabet);
     resize({100, 170});
-    EXPECT_EQ(labels(), u"BDFHJLNPRTVXZ") << "each label covers two letters, and its centre the second";
+    EXPECT_EQ(labels(), u"ACEGIKMOQSUWY") << "each label covers two letters, and shows the first";
     resize({100, 300});
     EXPECT_EQ(box_of(*find(u"ruler_table").children().back()), (Rect{80, 270, 100, 280}));
     lay_out();
@@ -63,8 +63,8 @@ TEST_F(Ruler, EachLabelShowsTheLetterThatAPressOnItsCentreReports) {
     const std::u16string letters = std::u16string(kAlphabet) + u"Ö";
     set_letters(letters);
     // The table is 40 pixels shorter than the ruler, and a label needs 10.
-    for (const auto& [height, shown] : {std::pair<int, std::u16string>{240, u"ACDEGHIKLMOPQSTUWXYÖ"},
-                                        {247, u"ABDEGHIKLMOPQSTUWXYÖ"},
+    for (const auto& [height, shown] : {std::pair<int, std::u16string>{240, u"ABDEFHIJLMOPQSTUWXYÖ"},
+                                        {247, u"ABDEFHIJLMNPQSTUWXYÖ"},
                                         {310, letters},
                                         {123, u"BEILOSVZ"},
                                         {400, letters}}) {
@@ -72,7 +72,7 @@ TEST_F(Ruler, EachLabelShowsTheLetterThatAPressOnItsCentreReports) {
         EXPECT_EQ(labels(), shown) << height;
         std::u16string reached;
         for (const auto& label : find(u"ruler_table").children()) {
-            const Point centre{90, label->y() + label->height() / 2};
+            const Point centre{90, label->y() + (label->height() - 1) / 2};
             press(centre);
             reached += heard.back();
             release(centre);
