@@ -65,6 +65,11 @@ public:
         return writer_.create(edit);
     }
 
+    bool is_blank(ItemId id) {
+        const auto lock = open();
+        return writer_.is_blank(id);
+    }
+
     bool change(ItemId id, const CardWriter::Edit& edit) {
         const auto lock = open();
         return writer_.change(id, edit);
@@ -163,6 +168,10 @@ std::optional<ContactItem> AddressBook::read(ItemId id) {
 
 std::optional<ItemId> AddressBook::add(std::span<const PropertyValue> values) {
     return impl_->create([&](const vcard::Card& card) { return with_values(card, values); });
+}
+
+bool AddressBook::is_blank(ItemId id) {
+    return impl_->is_blank(id);
 }
 
 bool AddressBook::update(ItemId id, std::span<const PropertyValue> values) {

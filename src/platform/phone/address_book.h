@@ -61,6 +61,10 @@ public:
     /// Creates a contact, and the folder if need be. Empty texts are left out.
     std::optional<ItemId> add(std::span<const PropertyValue> values);
 
+    /// Whether the contact's card holds just what `add` writes for no values at all: nobody has given it anything
+    /// since, not even what the program does not show, such as a note or a birthday.
+    bool is_blank(ItemId id);
+
     /// Sets the given properties; an empty text deletes one. All else keeps its bytes, and every other value stays
     /// under its property. When nothing differs, nothing is written or reported, and the result is true.
     bool update(ItemId id, std::span<const PropertyValue> values);

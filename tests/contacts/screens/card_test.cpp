@@ -3,6 +3,7 @@
 #include "engine/widgets/text_element.h"
 #include "platform/phone/vcard/codecs.h"
 #include "platform/system/encoding.h"
+#include "platform/system/files.h"
 #include "scenario.h"
 #include "support/surfaces.h"
 
@@ -250,6 +251,36 @@ TEST_F(Card, ANewContactLeftBlankIsDeletedWhenTheProgramEnds) {
     EXPECT_EQ(program->run(), 0);
     program.reset();
     EXPECT_EQ(new_card(), "0 new cards");
+}
+
+TEST_F(Card, ANewContactThatAnotherProgramWroteToIsKept) {
+    const std::function<void()> ways_to_leave[] = {
+        [&] {
+            key(KeyCode::Backspace); // Escape: done
+            key(KeyCode::Backspace); // and back
+        },
+        [&] {
+            driver.close();
+            EXPECT_EQ(program->run(), 0);
+            program.reset();
+        },
+    };
+    for (const auto& leave : ways_to_leave) {
+        start();
+        tap("Menu", "New contact");
+        for (const fs::path& file : fs::directory_iterator(home.contacts())) {
+            std::string text = read_file(file);
+            if (text.find("\r\nN:;;;;\r\n") == std::string::npos) continue;
+            text.insert(text.find("END:VCARD"), "NOTE:from a sync\r\n");
+            platform::replace_file(file, text);
+        }
+        leave();
+        EXPECT_THAT(new_card(), HasSubstr("\r\nNOTE:from a sync\r\n"));
+        stop();
+        for (const fs::path& file : fs::directory_iterator(home.contacts())) {
+            if (read_file(file).find("NOTE:") != std::string::npos) fs::remove(file);
+        }
+    }
 }
 
 TEST_F(Card, ANewContactGivenOnlyACompanyIsKept) {

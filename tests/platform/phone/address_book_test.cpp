@@ -60,6 +60,54 @@ TEST_F(AddressBookTest, ANewCardHoldsWhatItWasGivenAndNothingMore) {
                                    "TITLE:Cook\\, Chef\r\nEND:VCARD\r\n");
 }
 
+TEST_F(AddressBookTest, ANewCardIsBlankUntilAnybodyGivesItAnything) {
+    const auto written_by_another = [&](ItemId id, std::string_view from, std::string_view to) {
+        const fs::path card = *fs::directory_iterator(home.contacts());
+        std::string text = read_file(card);
+        text.replace(text.find(from), from.size(), to);
+        write_file(card, text);
+        return id;
+    };
+    const struct {
+        const char* change;
+        std::function<ItemId(ItemId)> make;
+        bool is_blank;
+    } cases[] = {
+        {"none", [](ItemId id) { return id; }, true},
+        {"a name given and taken back",
+         [&](ItemId id) {
+             EXPECT_TRUE(book->update(id, Values{{FirstName, u"Ann"}, {Company, u"Acme"}}));
+             EXPECT_TRUE(book->update(id, Values{{FirstName, u""}, {Company, u""}}));
+             return id;
+         },
+         true},
+        {"another REV", [&](ItemId id) { return written_by_another(id, "REV:", "REV:1999"); }, true},
+        {"a note", [&](ItemId id) { return written_by_another(id, "END:", "NOTE:theirs\r\nEND:"); }, false},
+        {"a birthday", [&](ItemId id) { return written_by_another(id, "FN:", "BDAY:2000-01-01\r\nFN:"); }, false},
+        {"an address", [&](ItemId id) { return written_by_another(id, "END:", "ADR:;;Main St 1;;;;\r\nEND:"); }, false},
+        {"a name of their own", [&](ItemId id) { return written_by_another(id, "FN:", "FN:Mum"); }, false},
+        {"another UID", [&](ItemId id) { return written_by_another(id, "UID:", "UID:x"); }, false},
+        {"a photo",
+         [&](ItemId id) {
+             EXPECT_TRUE(book->set_picture(id, "GIF89a"));
+             return id;
+         },
+         false},
+        {"made with a number",
+         [&](ItemId) {
+             return book->add(Values{{Mobile, u"1"}}).value_or(0);
+         },
+         false},
+    };
+    for (const auto& [change, make, is_blank] : cases) {
+        fs::remove_all(home.contacts());
+        restart();
+        const ItemId id = make(book->add(Values{{FirstName, u""}}).value_or(0));
+        EXPECT_EQ(book->is_blank(id), is_blank) << change;
+    }
+    EXPECT_FALSE(book->is_blank(12345)) << "no such contact";
+}
+
 TEST_F(AddressBookTest, AWriteAppliesToTheFileAsItIsNow) {
     const ManualClock clock(std::chrono::sys_days(std::chrono::year(2030) / 1 / 2));
     put("a.vcf", "UID:a\nFN:Ann\nTEL:1\n");

@@ -24,11 +24,6 @@ void act_on(const ContactField& field) {
     }
 }
 
-/// No name and no field: such a contact would be a nameless row in the list, and on every device it syncs with.
-bool is_blank(const ContactRecord& record) {
-    return record.first_name.empty() && record.last_name.empty() && record.company.empty() && record.fields.empty();
-}
-
 } // namespace
 
 ContactForm::ContactForm(Properties& bundle)
@@ -150,10 +145,10 @@ void ContactForm::take_entry(const ContactEntry& entry) {
 
 void ContactForm::discard_if_blank() {
     if (!std::exchange(just_created_, false) || Document::get_instance() == nullptr) return;
-    // The card may not have heard yet of what was just written, so the store decides. A photo alone keeps it.
-    const std::optional<ContactRecord> stored = store().read_contact(record().oid);
-    if (!stored || !is_blank(*stored) || store().load_picture(record().oid, {1, 1}).has_image()) return;
-    Document::get_instance()->delete_contact(record().oid);
+    // The card may not have heard yet of what was just written, so the store decides. Left blank, the contact would
+    // be a nameless row in the list, and on every device it syncs with; but whatever somebody gave it, be it only a
+    // photo or a note from a sync, is theirs to keep.
+    if (store().is_blank(record().oid)) Document::get_instance()->delete_contact(record().oid);
 }
 
 void ContactForm::show_mode() {

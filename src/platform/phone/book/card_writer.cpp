@@ -13,16 +13,26 @@ namespace {
 
 constexpr int kSaveAttempts = 5;
 
+/// A new card's file is named after its UID.
+constexpr std::string_view kNewCardEnding = ".vcf";
+
 } // namespace
 
 std::optional<ItemId> CardWriter::create(const Edit& edit) {
     const std::string uid = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
-    const std::string name = uid + ".vcf";
+    const std::string name = uid + std::string(kNewCardEnding);
     const std::optional<StoredCard> card = finished(name, edit(vcard::Card(vcard::blank_card(uid))));
     std::error_code ignored; // The save fails then, and says why.
     std::filesystem::create_directories(folder_, ignored);
     if (!card || !replace_file(folder_ / name, card->text)) return std::nullopt;
     return catalog_.note_created(*card);
+}
+
+bool CardWriter::is_blank(ItemId id) {
+    const std::optional<StoredCard> card = catalog_.fetch(id);
+    if (!card || !card->name.ends_with(kNewCardEnding)) return false;
+    const std::string_view uid = std::string_view(card->name).substr(0, card->name.size() - kNewCardEnding.size());
+    return vcard::is_blank_card(vcard::Card(card->text), uid);
 }
 
 bool CardWriter::change(ItemId id, const Edit& edit) {

@@ -21,6 +21,9 @@ public:
     /// The edit is made to a blank card.
     std::optional<ItemId> create(const Edit& edit);
 
+    /// Whether the contact's card is still what `create` makes of an edit that changes nothing.
+    bool is_blank(ItemId id);
+
     /// When another program writes the card while ours is on its way to the disk, the edit is made again, to theirs.
     bool change(ItemId id, const Edit& edit);
 

@@ -40,6 +40,18 @@ std::string blank_card(std::string_view uid) {
     return "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:" + std::string(uid) + "\r\nREV:\r\nN:;;;;\r\nFN:\r\nEND:VCARD\r\n";
 }
 
+bool is_blank_card(const Card& card, std::string_view uid) {
+    const auto said = [](const Card& of) {
+        std::vector<std::string_view> lines;
+        for (const ContentLine& line : of.lines()) {
+            if (line.tag != Tag::Revision) lines.push_back(line.raw);
+        }
+        return lines;
+    };
+    const std::string blank = blank_card(uid);
+    return card.defect() == Defect::None && said(card) == said(Card(blank));
+}
+
 std::optional<std::string> with_values(const Card& card, std::span<const PropertyValue> values) {
     std::string text(card.text());
     for (auto value = values.begin(); value != values.end(); ++value) {

@@ -14,6 +14,9 @@ namespace kivrel::platform::vcard {
 /// A vCard 3.0 that says nothing yet.
 std::string blank_card(std::string_view uid);
 
+/// Whether the card's lines are those of `blank_card` with that UID, byte for byte, whatever time its REV says.
+bool is_blank_card(const Card& card, std::string_view uid);
+
 /// The card's text with these values; an empty text deletes one. Only the lines of values that differ are touched
 /// (and FN, which follows the name), and every other value stays under its property.
 ///
