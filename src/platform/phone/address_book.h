@@ -69,7 +69,7 @@ public:
     /// under its property. When nothing differs, nothing is written or reported, and the result is true.
     bool update(ItemId id, std::span<const PropertyValue> values);
 
-    /// Moves the card to the desktop's trash, or deletes it where there is none. Fails when the trash refuses it.
+    /// Moves the card to the desktop's trash. When the trash cannot be made or reached, or refuses it, the card stays.
     bool remove(ItemId id);
 
     /// The bytes of the contact's picture file; nothing when the card holds none.

@@ -9,6 +9,7 @@
 #include "platform/phone/vcard/editing.h"
 #include "platform/system/clock.h"
 #include "support/child_process.h"
+#include "support/read_only.h"
 
 namespace kivrel::platform {
 namespace {
@@ -17,6 +18,7 @@ namespace fs = std::filesystem;
 using enum PropertyId;
 using test::card_text;
 using test::read_file;
+using test::ReadOnly;
 using test::Values;
 using test::write_file;
 using testing::HasSubstr;
@@ -200,17 +202,40 @@ TEST_F(AddressBookTest, TheTrashTakesCardsFromAnotherDiskAndKeepsThoseOfOneName)
     EXPECT_THAT(read_file(trash / "info/a b.2.vcf.trashinfo"), HasSubstr("/contacts/a%20b.vcf\nDeletionDate=2"));
 }
 
-TEST_F(AddressBookTest, ACardIsDestroyedOnlyWhereThereIsNoTrash) {
-    const fs::path trash = home.root() / "data/Trash";
+TEST_F(AddressBookTest, ACardIsKeptWhereverTheTrashCannotTakeIt) {
+    const fs::path data = home.root() / "data";
+    const fs::path locked = home.root() / "locked";
+    fs::create_directories(locked);
+    const struct {
+        const char* trash;
+        fs::path data_folder;
+        std::function<void()> make;
+        const char* why;
+    } cases[] = {
+        {"full", data, [&] { write_file(data / "Trash/files", "in the way"); }, "Not a directory"},
+        {"a plain file", data, [&] { write_file(data / "Trash", "in the way"); }, "Not a directory"},
+        {"in a plain file", home.root() / "data.txt", [&] { write_file(home.root() / "data.txt", "x"); },
+         "Not a directory"},
+        {"in a read-only folder", locked, [] {}, ::geteuid() == 0 ? "Read-only file system" : "Permission denied"},
+    };
     put("a.vcf", "FN:Ann\n");
     const ItemId id = restart()["Ann"];
-    write_file(trash / "files", "in the way");
-    EXPECT_FALSE(book->remove(id));
-    EXPECT_TRUE(book->read(id));
-    EXPECT_TRUE(fs::is_empty(trash / "info"));
-
-    fs::remove_all(trash);
-    write_file(trash, "in the way");
+    for (const auto& [trash, data_folder, make, why] : cases) {
+        fs::remove_all(data);
+        make();
+        home.set_variable("XDG_DATA_HOME", data_folder);
+        const ReadOnly read_only(locked);
+        if (!read_only.holds()) GTEST_SKIP() << "this user cannot make a folder read-only";
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(book->remove(id)) << trash;
+        const std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(errors, HasSubstr("cannot move to the trash " + file("a.vcf").string() + ": ")) << trash;
+        EXPECT_THAT(errors, HasSubstr(why)) << trash;
+        EXPECT_EQ(read_file(file("a.vcf")), card_text("FN:Ann\n")) << trash;
+        EXPECT_TRUE(book->read(id)) << trash;
+    }
+    fs::remove_all(data);
+    home.set_variable("XDG_DATA_HOME", data);
     EXPECT_TRUE(book->remove(id));
     EXPECT_TRUE(fs::is_empty(home.contacts()));
 }

@@ -21,13 +21,25 @@ namespace fs = std::filesystem;
 /// Leaves room for a number and the endings.
 constexpr std::size_t kLongestStem = 200;
 
-std::optional<fs::path> open_trash() {
+std::error_code make_folder(const fs::path& folder) {
+    if (::mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST) return last_error();
+    std::error_code error;
+    return fs::is_directory(folder, error) || error ? error : std::make_error_code(std::errc::not_a_directory);
+}
+
+/// The user's trash, made when missing. Nothing when it cannot be made or used, and `error` says why.
+std::optional<fs::path> open_trash(std::error_code& error) {
     const fs::path data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString();
+    if (!data.is_absolute()) { // nor is the working directory the place for it
+        error = std::make_error_code(std::errc::no_such_file_or_directory);
+        return std::nullopt;
+    }
     const fs::path trash = data / "Trash";
-    std::error_code ignored;
-    fs::create_directories(data, ignored);
-    for (const fs::path& folder : {trash, trash / "files", trash / "info"}) ::mkdir(folder.c_str(), S_IRWXU);
-    return fs::is_directory(trash, ignored) ? std::optional(trash) : std::nullopt;
+    fs::create_directories(data, error);
+    for (const fs::path& folder : {trash, trash / "files", trash / "info"}) {
+        if (!error) error = make_folder(folder);
+    }
+    return error ? std::nullopt : std::optional(trash);
 }
 
 /// Writes what a file manager needs to put the file back. Creating it also reserves the name in the trash.
@@ -70,14 +82,10 @@ std::error_code move_to_trash(const fs::path& file, const fs::path& trash) {
 } // namespace
 
 bool discard_file(const fs::path& file) {
+    // A trash that cannot be reached is no reason to destroy the card: the user may want it back.
     std::error_code error;
-    if (const std::optional<fs::path> trash = open_trash()) {
-        error = move_to_trash(file, *trash);
-        if (error) report_failure("cannot move to the trash", file, error);
-    } else {
-        fs::remove(file, error);
-        if (error) report_failure("cannot delete", file, error);
-    }
+    if (const std::optional<fs::path> trash = open_trash(error)) error = move_to_trash(file, *trash);
+    if (error) report_failure("cannot move to the trash", file, error);
     return !error;
 }
 
