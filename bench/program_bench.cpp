@@ -201,7 +201,9 @@ std::string camera_photo() {
 void photo_card_to_frame(benchmark::State& state) {
     RunningPhone phone(1);
     const std::string photo = camera_photo();
-    platform::AddressBook().set_picture(Document::get_instance()->sorted().front()->record.oid, photo);
+    if (!platform::AddressBook().set_picture(Document::get_instance()->sorted().front()->record.oid, photo)) {
+        return state.SkipWithError("the photo could not be stored");
+    }
     phone.start();
     const Point row = phone.find("big").centre;
     for (auto _ : state) {

@@ -44,7 +44,7 @@ std::vector<int> add_contacts(const std::vector<Person>& people) {
     platform::AddressBook book;
     std::vector<int> ids;
     for (const Person& person : people) {
-        const std::optional<platform::ItemId> id = book.add(person.values);
+        const platform::WriteResult<platform::ItemId> id = book.add(person.values);
         const bool has_photo = ids.size() < kFriends || ids.size() % kPeoplePerPhoto == 0;
         if (!id || (has_photo && !book.set_picture(*id, draw_portrait(ids.size())))) {
             throw std::runtime_error("a contact could not be written");

@@ -50,53 +50,55 @@ std::optional<ContactRecord> ContactManager::read_contact(int oid) {
     return to_record(std::move(*item));
 }
 
-bool ContactManager::add_contact(ContactRecord& record) {
-    const std::optional<platform::ItemId> id = book_.add(all_properties(record));
-    if (id) record.oid = *id;
-    return id.has_value();
+ChangeResult ContactManager::add_contact(ContactRecord& record) {
+    const platform::WriteResult<platform::ItemId> id = book_.add(all_properties(record));
+    if (!id) return *id.failure();
+    record.oid = *id;
+    return {};
 }
 
-bool ContactManager::update_contact(const ContactRecord& record) {
+ChangeResult ContactManager::update_contact(const ContactRecord& record) {
     return book_.update(record.oid, all_properties(record));
 }
 
-bool ContactManager::update_names(const ContactRecord& record) {
+ChangeResult ContactManager::update_names(const ContactRecord& record) {
     return book_.update(record.oid, name_properties(record));
 }
 
-bool ContactManager::update_field(int oid, const ContactField& field) {
+ChangeResult ContactManager::update_field(int oid, const ContactField& field) {
     PropertyValues values;
     append_property(values, field);
     return book_.update(oid, values);
 }
 
-bool ContactManager::delete_contact(int oid) {
+ChangeResult ContactManager::delete_contact(int oid) {
     return book_.remove(oid);
 }
 
-void ContactManager::show_contact(int oid, ContactDialog dialog) {
+ChangeResult ContactManager::show_contact(int oid, ContactDialog dialog) {
     const std::optional<platform::ContactItem> item = book_.read(oid);
-    if (!item) return;
+    if (!item) return {}; // no dialog, and so nothing to change, for a contact that is gone
     if (dialog == ContactDialog::View) {
         platform::view_contact_dialog(dialog_rows(*item));
-        return;
+        return {};
     }
     PropertyValues edits;
     for (platform::EditedRow& row : platform::edit_contact_dialog(dialog_rows(*item))) {
         edits.push_back({platform::kContactProperties[row.index], std::move(row.text)});
     }
-    if (!edits.empty()) book_.update(oid, edits);
+    return edits.empty() ? ChangeResult() : book_.update(oid, edits);
 }
 
-void ContactManager::set_picture(int oid) {
-    if (!book_.read(oid)) return;
+ChangeResult ContactManager::set_picture(int oid) {
+    if (!book_.read(oid)) return platform::WriteFailure::Gone;
     const std::u16string path = choose_picture();
-    if (path.empty()) return;
-    if (const std::optional<std::string> bytes = read_photo_file(path)) book_.set_picture(oid, *bytes);
+    if (path.empty()) return {};
+    const std::optional<std::string> bytes = read_photo_file(path);
+    return bytes ? book_.set_picture(oid, *bytes) : platform::WriteFailure::UnfitPicture;
 }
 
-void ContactManager::remove_picture(int oid) {
-    book_.remove_picture(oid);
+ChangeResult ContactManager::remove_picture(int oid) {
+    return book_.remove_picture(oid);
 }
 
 Picture ContactManager::load_picture(int oid, Point box) {

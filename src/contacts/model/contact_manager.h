@@ -27,9 +27,12 @@ public:
 
 enum class ContactDialog { View, Edit };
 
+/// What a change to a contact came to: made, or why not.
+using ChangeResult = platform::WriteResult<>;
+
 /// The contact store: the only part of the program that talks to the phone's address book. It keeps no copy of
 /// the contacts, and the listener hears of a write only when the book's notice comes back, as for anybody's write.
-/// Failures are told by the result alone. One thread at a time.
+/// Failures are told by the result alone, with their cause. One thread at a time.
 class ContactManager : public MessageSink {
 public:
     explicit ContactManager(ContactManagerListener& listener);
@@ -39,27 +42,28 @@ public:
     std::optional<ContactRecord> read_contact(int oid);
 
     /// Creates a contact from the record and gives the record its `oid`.
-    bool add_contact(ContactRecord& record);
+    ChangeResult add_contact(ContactRecord& record);
 
     /// Whether the contact is still as `add_contact` makes one from an empty record: nobody, the user or another
     /// program, has given it anything since, not even what the program does not show.
     bool is_blank(int oid) { return book_.is_blank(oid); }
 
     /// Writes the three names and the record's fields. Kinds that the record has no field of stay as they are.
-    bool update_contact(const ContactRecord& record);
+    ChangeResult update_contact(const ContactRecord& record);
 
     /// Writes only the record's three names, or only that field, to the contact as it is now.
-    bool update_names(const ContactRecord& record);
-    bool update_field(int oid, const ContactField& field);
+    ChangeResult update_names(const ContactRecord& record);
+    ChangeResult update_field(int oid, const ContactField& field);
 
-    bool delete_contact(int oid);
+    ChangeResult delete_contact(int oid);
 
-    /// Runs the system's own dialog on the contact, and returns when it has closed.
-    void show_contact(int oid, ContactDialog dialog);
+    /// Runs the system's own dialog on the contact, and returns when it has closed, with what came of its edits.
+    ChangeResult show_contact(int oid, ContactDialog dialog);
 
-    /// Lets the user choose a file as the photo. One that is unreadable or no picture leaves the old photo.
-    void set_picture(int oid);
-    void remove_picture(int oid);
+    /// Lets the user choose a file as the photo. One that is unreadable or no picture leaves the old photo, and a
+    /// choice that is cancelled changes nothing.
+    ChangeResult set_picture(int oid);
+    ChangeResult remove_picture(int oid);
 
     /// The photo fitted into a box of that size; the empty picture when there is none or it cannot be decoded.
     Picture load_picture(int oid, Point box);

@@ -58,8 +58,8 @@ void Document::remove_favorite(int oid) {
     if (ContactEntry* entry = find_mutable_entry(oid)) favorites_.remove(*entry);
 }
 
-const ContactEntry* Document::create_contact(ContactRecord record) {
-    if (!store_.add_contact(record)) return nullptr;
+platform::WriteResult<const ContactEntry*> Document::create_contact(ContactRecord record) {
+    if (const ChangeResult added = store_.add_contact(record); !added) return *added.failure();
     on_contact_added(store_.read_contact(record.oid).value_or(record));
     return find_entry(record.oid);
 }
@@ -72,7 +72,7 @@ void Document::bind_contacts() {
     for (auto number = numbers.begin(); number != numbers.end() && entry != sorted().end(); ++number, ++entry) {
         ContactRecord record = (*entry)->record;
         record.find_or_add_field(ContactFieldKind::Mobile).value = *number;
-        store_.update_contact(record);
+        std::ignore = store_.update_contact(record); // a developer's command, which says nothing
     }
 }
 

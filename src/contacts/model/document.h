@@ -59,9 +59,9 @@ public:
     void update_log() { call_log_.run(); }
 
     /// Stores a new contact and lists it as stored, ahead of the notice, so that whoever opens it hears of all that
-    /// happens to it. Null when it cannot be stored.
-    const ContactEntry* create_contact(ContactRecord record);
-    void delete_contact(int oid) { store_.delete_contact(oid); }
+    /// happens to it.
+    platform::WriteResult<const ContactEntry*> create_contact(ContactRecord record);
+    ChangeResult delete_contact(int oid) { return store_.delete_contact(oid); }
 
     /// The developer's command that gives the first contacts the numbers of the recent calls as their mobiles.
     void bind_contacts();

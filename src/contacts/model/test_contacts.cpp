@@ -47,7 +47,7 @@ void erase_contacts(ContactManager& store, EraseScope scope) {
     log << "START DELETE\n";
     int index = 0;
     for (const ContactRecord& record : store.load_contacts()) {
-        if (scope == EraseScope::AllContacts || is_test_contact(record)) store.delete_contact(record.oid);
+        if (scope == EraseScope::AllContacts || is_test_contact(record)) std::ignore = store.delete_contact(record.oid);
         log << "Delete contact: " << index++ << "\n";
     }
     log << "END DELETE\n";

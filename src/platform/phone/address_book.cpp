@@ -60,7 +60,7 @@ public:
         return card ? std::optional(std::move(card->text)) : std::nullopt;
     }
 
-    std::optional<ItemId> create(const CardWriter::Edit& edit) {
+    WriteResult<ItemId> create(const CardWriter::Edit& edit) {
         const auto lock = open();
         return writer_.create(edit);
     }
@@ -70,12 +70,12 @@ public:
         return writer_.is_blank(id);
     }
 
-    bool change(ItemId id, const CardWriter::Edit& edit) {
+    WriteResult<> change(ItemId id, const CardWriter::Edit& edit) {
         const auto lock = open();
         return writer_.change(id, edit);
     }
 
-    bool remove(ItemId id) {
+    WriteResult<> remove(ItemId id) {
         const auto lock = open();
         return writer_.remove(id);
     }
@@ -166,7 +166,7 @@ std::optional<ContactItem> AddressBook::read(ItemId id) {
     return ContactItem{id, vcard::Layout(card).values()};
 }
 
-std::optional<ItemId> AddressBook::add(std::span<const PropertyValue> values) {
+WriteResult<ItemId> AddressBook::add(std::span<const PropertyValue> values) {
     return impl_->create([&](const vcard::Card& card) { return with_values(card, values); });
 }
 
@@ -174,11 +174,11 @@ bool AddressBook::is_blank(ItemId id) {
     return impl_->is_blank(id);
 }
 
-bool AddressBook::update(ItemId id, std::span<const PropertyValue> values) {
+WriteResult<> AddressBook::update(ItemId id, std::span<const PropertyValue> values) {
     return impl_->change(id, [&](const vcard::Card& card) { return with_values(card, values); });
 }
 
-bool AddressBook::remove(ItemId id) {
+WriteResult<> AddressBook::remove(ItemId id) {
     return impl_->remove(id);
 }
 
@@ -187,12 +187,12 @@ std::optional<std::string> AddressBook::picture(ItemId id) {
     return text ? photo_of(vcard::Card(*text)) : std::nullopt;
 }
 
-bool AddressBook::set_picture(ItemId id, std::string_view bytes) {
-    if (bytes.empty() || bytes.size() > kMaxPictureBytes) return false;
+WriteResult<> AddressBook::set_picture(ItemId id, std::string_view bytes) {
+    if (bytes.empty() || bytes.size() > kMaxPictureBytes) return WriteFailure::UnfitPicture;
     return impl_->change(id, [&](const vcard::Card& card) { return with_photo(card, bytes); });
 }
 
-bool AddressBook::remove_picture(ItemId id) {
+WriteResult<> AddressBook::remove_picture(ItemId id) {
     return impl_->change(id, vcard::without_photo);
 }
 

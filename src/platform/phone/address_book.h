@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "platform/phone/contact_item.h"
@@ -26,6 +27,38 @@ enum class ItemNotice : std::uint32_t {
     ChangedRemote = 0x8107,
 };
 
+/// Why a change to a contact was not made, as its user would be told.
+enum class WriteFailure : std::uint8_t {
+    Gone,         ///< its card is gone, or cannot be read
+    Rewritten,    ///< another program is rewriting its card, and was still at it after a while
+    Unfit,        ///< its card is written so oddly that it would not read back as changed
+    NoRoom,       ///< the disk, or the share of it that this user may fill, is full
+    ReadOnly,     ///< the card or its folder may not be written
+    NoFolder,     ///< the folder of cards is missing, or is no folder
+    Trash,        ///< the card cannot go to the trash, so it stays
+    UnfitPicture, ///< a picture file that is empty, or too large for a card
+    Other,
+};
+
+/// What a change came to: what it made, or why it was not made.
+template <typename Made = std::monostate>
+class [[nodiscard]] WriteResult {
+public:
+    WriteResult(Made made = {}) : outcome_(std::move(made)) {}
+    WriteResult(WriteFailure failure) : outcome_(failure) {}
+
+    explicit operator bool() const { return outcome_.index() == 0; }
+    /// Only of a change that was made.
+    const Made& operator*() const { return std::get<Made>(outcome_); }
+    Made value_or(Made fallback) const { return *this ? **this : fallback; }
+    std::optional<WriteFailure> failure() const {
+        return *this ? std::nullopt : std::optional(std::get<WriteFailure>(outcome_));
+    }
+
+private:
+    std::variant<Made, WriteFailure> outcome_;
+};
+
 /// Called on the watcher's thread or inside an operation of the book, one call at a time and in the order of the
 /// changes. It must hand the notice on (post it) and not call the book.
 using NoticeHandler = std::function<void(ItemNotice, ItemId)>;
@@ -33,7 +66,8 @@ using NoticeHandler = std::function<void(ItemNotice, ItemId)>;
 /// The user's contacts: a folder with one vCard per file, shared with other programs.
 ///
 /// Every operation works on the file as it is on disk at that moment, and may be called from any thread. A write
-/// replaces the file atomically; one that fails leaves the card as it was and says why on standard error.
+/// replaces the file atomically; one that fails leaves the card as it was, says why on standard error, and tells why
+/// in its result.
 class AddressBook {
 public:
     static constexpr std::size_t kMaxPictureBytes = std::size_t{20} << 20;
@@ -59,26 +93,27 @@ public:
     std::optional<ContactItem> read(ItemId id);
 
     /// Creates a contact, and the folder if need be. Empty texts are left out.
-    std::optional<ItemId> add(std::span<const PropertyValue> values);
+    WriteResult<ItemId> add(std::span<const PropertyValue> values);
 
     /// Whether the contact's card holds just what `add` writes for no values at all: nobody has given it anything
     /// since, not even what the program does not show, such as a note or a birthday.
     bool is_blank(ItemId id);
 
     /// Sets the given properties; an empty text deletes one. All else keeps its bytes, and every other value stays
-    /// under its property. When nothing differs, nothing is written or reported, and the result is true.
-    bool update(ItemId id, std::span<const PropertyValue> values);
+    /// under its property. When nothing differs, nothing is written or reported, and the change counts as made.
+    /// A card that another program is rewriting at that moment is waited for, briefly.
+    WriteResult<> update(ItemId id, std::span<const PropertyValue> values);
 
     /// Moves the card to the desktop's trash. When the trash cannot be made or reached, or refuses it, the card stays.
-    bool remove(ItemId id);
+    WriteResult<> remove(ItemId id);
 
     /// The bytes of the contact's picture file; nothing when the card holds none.
     std::optional<std::string> picture(ItemId id);
 
     /// Stores the bytes of a picture file as they are. Fails for none, or more than `kMaxPictureBytes`.
-    bool set_picture(ItemId id, std::string_view bytes);
+    WriteResult<> set_picture(ItemId id, std::string_view bytes);
 
-    bool remove_picture(ItemId id);
+    WriteResult<> remove_picture(ItemId id);
 
 private:
     class Impl;

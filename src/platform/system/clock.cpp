@@ -1,9 +1,11 @@
 #include "platform/system/clock.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 namespace kivrel::platform {
 namespace {
@@ -20,6 +22,8 @@ struct ManualTime {
 struct Clock {
     std::mutex mutex;
     std::condition_variable stepped;
+    /// Until when each thread that waits for a step sleeps.
+    std::vector<Milliseconds> sleepers;
     steady_clock::time_point origin = steady_clock::now();
     std::optional<ManualTime> manual;
 
@@ -64,7 +68,9 @@ void sleep_until(Milliseconds deadline) {
         } else if (clock.manual->stepper == std::this_thread::get_id()) {
             clock.advance(deadline - clock.uptime());
         } else {
+            clock.sleepers.push_back(deadline);
             clock.stepped.wait(lock);
+            clock.sleepers.erase(std::ranges::find(clock.sleepers, deadline));
         }
     }
 }
@@ -89,6 +95,12 @@ ManualClock::~ManualClock() {
 void ManualClock::advance(Milliseconds duration) {
     const std::lock_guard lock(the_clock().mutex);
     the_clock().advance(duration);
+}
+
+bool ManualClock::has_sleeper() const {
+    const Clock& clock = the_clock();
+    const std::lock_guard lock(the_clock().mutex);
+    return std::ranges::any_of(clock.sleepers, [&](Milliseconds deadline) { return deadline > clock.uptime(); });
 }
 
 } // namespace kivrel::platform

@@ -28,6 +28,10 @@ public:
     ManualClock& operator=(const ManualClock&) = delete;
 
     void advance(Milliseconds duration);
+
+    /// Whether another thread sleeps until a time that the clock has yet to reach: it stays where it is until the
+    /// clock is stepped.
+    bool has_sleeper() const;
 };
 
 } // namespace kivrel::platform

@@ -160,20 +160,25 @@ std::error_code move_file(std::u16string_view from, std::u16string_view to) {
 }
 
 bool replace_file(const fs::path& file, std::string_view bytes, const std::function<bool()>& is_still_wanted) {
+    return !try_replace_file(file, bytes, is_still_wanted);
+}
+
+std::error_code try_replace_file(const fs::path& file, std::string_view bytes,
+                                 const std::function<bool()>& is_still_wanted) {
     std::error_code error;
     const fs::path target = fs::weakly_canonical(file, error);
     const Descriptor folder(::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     const fs::path temporary = target.parent_path() / claim_temporary_name(folder);
     if (!error) error = write_flushed(temporary, target, bytes);
-    const bool proceeds = !error && (!is_still_wanted || is_still_wanted());
-    if (proceeds) fs::rename(temporary, target, error);
-    if (error || !proceeds) {
+    if (!error && is_still_wanted && !is_still_wanted()) error = std::make_error_code(std::errc::operation_canceled);
+    if (!error) fs::rename(temporary, target, error);
+    if (error) {
         ::unlink(temporary.c_str());
-        if (error) report_failure("cannot save", file, error);
-        return false;
+        if (error != std::errc::operation_canceled) report_failure("cannot save", file, error);
+        return error;
     }
     ::fsync(folder.get());
-    return true;
+    return {};
 }
 
 } // namespace kivrel::platform

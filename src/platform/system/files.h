@@ -68,4 +68,8 @@ std::error_code move_file(std::u16string_view from, std::u16string_view to);
 bool replace_file(const std::filesystem::path& file, std::string_view bytes,
                   const std::function<bool()>& is_still_wanted = {});
 
+/// The same, telling why the file was not replaced: `std::errc::operation_canceled` when it was no longer wanted.
+std::error_code try_replace_file(const std::filesystem::path& file, std::string_view bytes,
+                                 const std::function<bool()>& is_still_wanted = {});
+
 } // namespace kivrel::platform

@@ -110,17 +110,17 @@ TEST_F(ContactManagerTest, TheSystemDialogWritesOnlyWhatWasEditedAndSaved) {
     test::Driver user(clock_);
     user.on_next_dialog([&](test::Dialog& dialog) {
         dialog.fill(0, u"Annabel");
-        store().update_field(oid, {Mobile, u"changed meanwhile"});
+        EXPECT_TRUE(store().update_field(oid, {Mobile, u"changed meanwhile"}));
         dialog.accept();
     });
-    store().show_contact(oid, ContactDialog::Edit);
+    EXPECT_TRUE(store().show_contact(oid, ContactDialog::Edit));
 
     user.on_next_dialog([](test::Dialog& dialog) { dialog.fill(0, u"never saved"); });
-    store().show_contact(oid, ContactDialog::Edit);
+    EXPECT_TRUE(store().show_contact(oid, ContactDialog::Edit));
 
     std::vector<std::u16string> shown;
     user.on_next_dialog([&](test::Dialog& dialog) { shown = dialog.fields(); });
-    store().show_contact(oid, ContactDialog::View);
+    EXPECT_TRUE(store().show_contact(oid, ContactDialog::View));
     EXPECT_THAT(shown, ElementsAre(u"Annabel", u"changed meanwhile"));
 }
 

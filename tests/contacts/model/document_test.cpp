@@ -29,12 +29,12 @@ protected:
     }
 
     Hints rename(int oid, const char16_t* first_name, const char16_t* last_name = u"", const char16_t* company = u"") {
-        store().update_names({oid, first_name, last_name, company});
+        EXPECT_TRUE(store().update_names({oid, first_name, last_name, company}));
         return deliver();
     }
 
     Hints set_field(int oid, const ContactField& field) {
-        store().update_field(oid, field);
+        EXPECT_TRUE(store().update_field(oid, field));
         return deliver();
     }
 
@@ -91,7 +91,7 @@ TEST_F(DocumentTest, AStoredSortingThatMakesNoSenseIsByLastName) {
 TEST_F(DocumentTest, ListsChangeOnlyWhenTheNoticeComesBack) {
     take_call("5550100");
     ContactRecord record = person(u"Anna", u"", u"", {{Mobile, u"555 0100"}, {HomeTel, u"+1 555 0100"}});
-    store().add_contact(record);
+    EXPECT_TRUE(store().add_contact(record));
     EXPECT_THAT(document().sorted(), IsEmpty());
 
     EXPECT_EQ(deliver(), (Hints{{SortedAdd, 0}, {FilteredAdd, 0}, {RecentChange, 0}, {RecentChange, 0}}));
@@ -106,7 +106,7 @@ TEST_F(DocumentTest, ANewContactTakesOverTheCallsToItsNumbers) {
     const int bob = add(person(u"Bob", u"", u"", {{CarTel, u"111"}}));
     EXPECT_THAT(binding(0), Pair(bob, u"CarTel"));
 
-    document().delete_contact(anna);
+    EXPECT_TRUE(document().delete_contact(anna));
     deliver();
     EXPECT_THAT(binding(0), Pair(bob, u"CarTel")) << "the call is no longer Anna's to lose";
 }
@@ -141,7 +141,7 @@ TEST_F(DocumentTest, AFavouriteWithCallsIsChangedAndRemovedInOrder) {
                                             {RecentChange, 0},
                                             {RecentChange, 2}}));
 
-    document().delete_contact(oid);
+    EXPECT_TRUE(document().delete_contact(oid));
     EXPECT_EQ(deliver(), (Hints{{SortedRemove, 1},
                                 {FilteredRemove, 1},
                                 {RecentChange, 0},
@@ -177,7 +177,7 @@ TEST_F(DocumentTest, ACallsLabelFollowsItsNumberToAnotherField) {
 
     ContactRecord moved = person(u"Anna", u"", u"", {{Mobile, u""}, {HomeTel, u"111"}});
     moved.oid = oid;
-    store().update_contact(moved);
+    EXPECT_TRUE(store().update_contact(moved));
     EXPECT_EQ(deliver(), (Hints{{SortedChange, 0}, {FilteredChange, 0}, {ContactChange, 0, oid}, {RecentChange, 0}}));
     EXPECT_THAT(binding(0), Pair(oid, u"HomeTel"));
 
@@ -197,7 +197,7 @@ TEST_F(DocumentTest, NumbersWithoutDigitsMatchNothing) {
 
 TEST_F(DocumentTest, ACreatedContactIsListedAtOnceAsItWasStored) {
     const ContactEntry* entry =
-        document().create_contact(person(u"Anna", u"", u"", {{Mobile, u""}, {HomeTel, u"1\x01"}}));
+        document().create_contact(person(u"Anna", u"", u"", {{Mobile, u""}, {HomeTel, u"1\x01"}})).value_or(nullptr);
     ASSERT_NE(entry, nullptr);
     EXPECT_THAT(entry->record.fields, ElementsAre(testing::FieldsAre(HomeTel, u"1")));
     EXPECT_THAT(oids(document().sorted()), ElementsAre(entry->record.oid));
@@ -219,7 +219,7 @@ TEST_F(DocumentTest, NoticesForUnknownItemsChangeNothing) {
 
 TEST_F(DocumentTest, ACardThatWasUnreadableAtItsCreatedNoticeIsListedAtItsNextChange) {
     ContactRecord record = person(u"Anna");
-    store().add_contact(record);
+    EXPECT_TRUE(store().add_contact(record));
     const std::filesystem::path card = *std::filesystem::directory_iterator(home_.contacts());
     const std::string bytes = test::read_file(card);
     test::write_file(card, "BEGIN:VC");
@@ -237,7 +237,7 @@ TEST_F(DocumentTest, TheLogTimesEachStepOfTheLoadTheFilterAndANotice) {
     document().set_filter_string(u"2");
     take_call("222");
     rename(oid, u"Anne");
-    document().delete_contact(oid);
+    EXPECT_TRUE(document().delete_contact(oid));
     deliver();
     add(person(u"Bob"));
     EXPECT_EQ(

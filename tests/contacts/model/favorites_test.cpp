@@ -55,7 +55,7 @@ TEST_F(FavoritesTest, OnlyRealChangesAreToldAndSaved) {
 
     restart();
     EXPECT_THAT(favorites(), ElementsAre(anna));
-    document().delete_contact(anna);
+    EXPECT_TRUE(document().delete_contact(anna));
     deliver();
     EXPECT_THAT(read_favorites_file(), IsEmpty());
 }
@@ -66,7 +66,7 @@ TEST_F(FavoritesTest, ARenamedFavouriteKeepsItsPlaceUntilTheNextSortAndIsNeverLi
     write_favorites_file(std::array{bob, anna, bob});
     restart();
 
-    store().update_names({anna, u"Zoe"});
+    EXPECT_TRUE(store().update_names({anna, u"Zoe"}));
     deliver();
     EXPECT_THAT(favorites(), ElementsAre(anna, bob));
     document().set_sorting(document().sorting());

@@ -32,7 +32,7 @@ TEST_F(FilterTest, EachWordClaimsADifferentName) {
 
 TEST_F(FilterTest, AContactIsFilteredByTheNamesThatItHasNow) {
     const int oid = add(person(u"Anna"));
-    store().update_names({oid, u"Dora"});
+    EXPECT_TRUE(store().update_names({oid, u"Dora"}));
     deliver();
     document().set_filter_string(u"2");
     EXPECT_THAT(document().filtered(), IsEmpty());

@@ -69,10 +69,10 @@ protected:
         switch (below(12)) {
         case 0:
         case 1:
-        case 2: store().add_contact(record); break;
+        case 2: std::ignore = store().add_contact(record); break;
         case 3:
-        case 4: store().update_contact(record); break;
-        case 5: document().delete_contact(record.oid); break;
+        case 4: std::ignore = store().update_contact(record); break; // of a contact that may be gone
+        case 5: std::ignore = document().delete_contact(record.oid); break;
         case 6:
         case 7: document().add_favorite(record.oid); break;
         case 8: document().remove_favorite(record.oid); break;

@@ -26,7 +26,7 @@ std::set<std::string> contents(const fs::path& folder, const fs::path& extension
 /// Takes one card and the favourites to the first or the second of two states.
 void save(Document& document, int state) {
     const int oid = document.sorted().back()->record.oid;
-    document.store().update_field(oid, {ContactFieldKind::JobTitle, state == 0 ? u"Cook" : u"Captain"});
+    std::ignore = document.store().update_field(oid, {ContactFieldKind::JobTitle, state == 0 ? u"Cook" : u"Captain"});
     if (state == 0) {
         document.add_favorite(oid);
     } else {

@@ -90,16 +90,16 @@ TEST(DecodePhoto, WhatCannotBeShownInBoundedMemoryIsTheEmptyPicture) {
 
 class ChoosePhotoTest : public testing::Test {
 protected:
-    ChoosePhotoTest() { document_.store().add_contact(contact_); }
+    ChoosePhotoTest() { EXPECT_TRUE(document_.store().add_contact(contact_)); }
 
     /// Picks a file with those bytes in the chooser, or cancels it.
-    void choose(const std::optional<std::string>& bytes) {
+    ChangeResult choose(const std::optional<std::string>& bytes) {
         const std::filesystem::path file = home_.root() / "chosen photo.png";
         if (bytes) {
             test::write_file(file, *bytes);
             user_.on_next_dialog([&](test::Dialog& dialog) { dialog.choose_file(file); });
         }
-        document_.store().set_picture(contact_.oid);
+        return document_.store().set_picture(contact_.oid);
     }
 
     Picture photo() { return document_.store().load_picture(contact_.oid, kBox); }
@@ -113,19 +113,19 @@ protected:
 };
 
 TEST_F(ChoosePhotoTest, OnlyAWholePictureReplacesThePhoto) {
-    choose(encode(filled(100, 100, Qt::red)));
+    EXPECT_TRUE(choose(encode(filled(100, 100, Qt::red))));
     EXPECT_EQ(pixel_at(photo(), {0, 0}), kRed);
 
     const std::string blue = encode(filled(100, 100, Qt::blue));
-    choose(std::nullopt);
-    choose("no picture");
-    choose(blue.substr(0, blue.size() / 2));
+    EXPECT_TRUE(choose(std::nullopt)) << "nothing was asked";
+    EXPECT_EQ(choose("no picture").failure(), platform::WriteFailure::UnfitPicture);
+    EXPECT_EQ(choose(blue.substr(0, blue.size() / 2)).failure(), platform::WriteFailure::UnfitPicture);
     EXPECT_EQ(pixel_at(photo(), {0, 0}), kRed);
 
-    choose(blue);
+    EXPECT_TRUE(choose(blue));
     EXPECT_EQ(pixel_at(photo(), {0, 0}), kBlue);
 
-    document_.store().remove_picture(contact_.oid);
+    EXPECT_TRUE(document_.store().remove_picture(contact_.oid));
     EXPECT_FALSE(photo().has_image());
 }
 

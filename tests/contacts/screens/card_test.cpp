@@ -1,3 +1,7 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "engine/widgets/image_element.h"
 #include "engine/widgets/list_element.h"
 #include "engine/widgets/text_element.h"
@@ -5,6 +9,7 @@
 #include "platform/system/encoding.h"
 #include "platform/system/files.h"
 #include "scenario.h"
+#include "support/read_only.h"
 #include "support/surfaces.h"
 
 namespace kivrel::test {
@@ -546,6 +551,96 @@ TEST_F(Card, DoesNotOpenOnAContactThatCouldNotBeCreated) {
     start();
     tap("Menu", "New contact");
     EXPECT_TRUE(has("No contacts found"));
+    EXPECT_THAT(driver.dialogs_seen(),
+                ElementsAre(u"The new contact was not saved\nThe folder of contacts is missing, or is not a folder."));
+}
+
+TEST_F(Card, AChangeThatCannotBeMadeIsToldAndTheScreenShowsTheTruth) {
+    const fs::path photo = home.root() / "red.bmp";
+    write_file(photo, bmp_of(filled({100, 100}, 0xF800)));
+    rlimit usual{};
+    ::getrlimit(RLIMIT_FSIZE, &usual);
+    const auto on_a_full_disk = [&](Dialog& chooser, const fs::path& file) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit full{10, usual.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &full);
+        chooser.choose_file(file);
+    };
+    const struct {
+        const char* change;
+        fs::path read_only;
+        std::function<void()> prepare;
+        std::vector<const char*> taps;
+        std::u16string told;
+        std::string shown;
+    } cases[] = {
+        {"an edited field",
+         card_file("anna"),
+         [&] {
+             edit_anna();
+             tap("anna@example.org", "clear");
+             type(u"ab@example.org");
+         },
+         {"Done"},
+         u"Not changed: Berg Anna\nIts card or the folder of contacts is read-only.",
+         "|Edit name|Anna|Berg|Northwind|+46705550123|Mobile|anna@example.org|E-mail|Add field|Delete|"},
+        {"a new photo",
+         {},
+         [&] {
+             edit_anna();
+             driver.on_next_dialog([&](Dialog& chooser) { on_a_full_disk(chooser, photo); });
+         },
+         {"Add photo"},
+         u"Not changed: Berg Anna\nThe disk is full.",
+         "|Add photo|Edit name|Anna|"},
+        {"a deletion",
+         {},
+         [&] {
+             write_file(home.root() / "data/Trash/files", "the trash takes nothing");
+             edit_anna();
+         },
+         {"Delete", "Delete contact"},
+         u"Not deleted: Berg Anna\nIt could not be moved to the trash, so it is kept.",
+         "|Add photo|Edit name|Anna|"},
+        {"a new contact, in Russian",
+         home.contacts(),
+         [&] {
+             start();
+             tap("Menu", "Language", "russian", "Меню");
+         },
+         {"Новый контакт"},
+         u"Новый контакт не сохранён\nЕго карточка или папка контактов доступна только для чтения.",
+         "|Berg Anna|Northwind|"},
+    };
+    for (const auto& [change, read_only, prepare, taps, told, shown] : cases) {
+        const std::optional<ReadOnly> locked = read_only.empty() ? std::nullopt : std::optional<ReadOnly>(read_only);
+        if (locked && !locked->holds()) GTEST_SKIP() << "this user cannot make a file read-only";
+        prepare();
+        std::vector<std::u16string> box;
+        driver.on_next_dialog([&](Dialog& dialog) {
+            box = {dialog.title(), dialog.text()};
+            EXPECT_TRUE(driver.settle()) << "the loop goes on under the box";
+        });
+        for (const char* name : taps) tap(name);
+        ::setrlimit(RLIMIT_FSIZE, &usual);
+        EXPECT_THAT(box, ElementsAre(u"Quillbook", told)) << change;
+        EXPECT_THAT(texts(), HasSubstr(shown)) << change;
+        EXPECT_EQ(card("anna"), vcard("anna", kAnna)) << change;
+        stop();
+    }
+}
+
+TEST_F(Card, TheScreensOfAClickThatFailedMayCloseUnderItsMessageBox) {
+    write_file(home.root() / "data/Trash/files", "the trash takes nothing");
+    edit_anna();
+    driver.on_next_dialog([&](Dialog&) {
+        fs::remove(card_file("anna"));
+        EXPECT_TRUE(driver.run_until([&] { return has("Chen Mei"); })) << "another program deleted the contact";
+    });
+    tap("Delete", "Delete contact");
+    EXPECT_THAT(driver.dialogs_seen(),
+                ElementsAre(u"Not deleted: Berg Anna\nIt could not be moved to the trash, so it is kept."));
+    EXPECT_THAT(texts(), testing::StartsWith("|Chen Mei|Atelier 9|Nowak Łukasz|"));
 }
 
 TEST_F(Card, AStarIsSwitchedBothWaysAndSurvivesARestart) {

@@ -30,9 +30,10 @@ protected:
     static bool allow_mounting() {
         return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
     }
-    bool mount_empty_disk() const {
+    /// Over the folder of contacts; `options` as for tmpfs, such as "size=16k".
+    bool mount_empty_disk(const char* options = nullptr) const {
         std::filesystem::create_directories(home.contacts());
-        return ::mount("none", home.contacts().c_str(), "tmpfs", 0, nullptr) == 0;
+        return ::mount("none", home.contacts().c_str(), "tmpfs", 0, options) == 0;
     }
     bool unmount_disk() const { return ::umount2(home.contacts().c_str(), MNT_DETACH) == 0; }
 

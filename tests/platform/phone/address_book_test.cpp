@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <fstream>
+#include <future>
 
 #include "platform/phone/address_book_fixture.h"
 #include "platform/phone/book/card_writer.h"
@@ -10,6 +12,7 @@
 #include "platform/system/clock.h"
 #include "support/child_process.h"
 #include "support/read_only.h"
+#include "support/wait.h"
 
 namespace kivrel::platform {
 namespace {
@@ -125,8 +128,8 @@ TEST_F(AddressBookTest, AWriteAppliesToTheFileAsItIsNow) {
     EXPECT_FALSE(fs::exists(file("a.vcf")));
 
     put("b.VCARD", "UID:b\nFN:Bob\n");
-    EXPECT_FALSE(book->update(id, Values{{Mobile, u"3"}}));
-    EXPECT_FALSE(book->remove(id));
+    EXPECT_EQ(book->update(id, Values{{Mobile, u"3"}}).failure(), WriteFailure::Gone);
+    EXPECT_EQ(book->remove(id).failure(), WriteFailure::Gone);
     EXPECT_EQ(read_file(file("b.VCARD")), card_text("UID:b\nFN:Bob\n"));
 }
 
@@ -141,6 +144,40 @@ TEST_F(AddressBookTest, AnotherProgramsWriteDuringOursIsNotLost) {
         return with_values(card, Values{{JobTitle, u"ours"}});
     }));
     EXPECT_EQ(read_file(file("a.vcf")), card_text("UID:a\nNOTE:theirs\nTITLE:ours\n"));
+}
+
+TEST_F(AddressBookTest, ASaveWaitsBrieflyForAnotherProgramThatRewritesTheCardInPlace) {
+    put("a.vcf", "UID:a\nFN:Ann\n");
+    const ItemId id = restart()["Ann"];
+    const std::string theirs = card_text("UID:a\nFN:Ann\nNOTE:theirs, written slowly\n");
+    ManualClock clock;
+    // Another program empties the card and writes it again in that many pieces, one each time that the save waits.
+    const auto save_while_rewritten = [&](int pieces) {
+        const std::size_t size = theirs.size() / pieces + 1;
+        const auto piece = [&](int index) { return theirs.substr(std::min(index * size, theirs.size()), size); };
+        std::ofstream writer(file("a.vcf"), std::ios::binary | std::ios::trunc);
+        writer << piece(0) << std::flush;
+        const Milliseconds started = uptime();
+        auto saved = std::async(std::launch::async, [&] { return book->update(id, Values{{JobTitle, u"ours"}}); });
+        const auto is_over = [&] { return saved.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
+        for (int index = 1; index < std::min(pieces, CardWriter::kAttempts); ++index) {
+            EXPECT_TRUE(test::eventually([&] { return clock.has_sleeper() || is_over(); }));
+            if (!clock.has_sleeper()) break; // it has not waited for the card
+            writer << piece(index) << std::flush;
+            clock.advance(CardWriter::kPause);
+        }
+        const WriteResult<> result = saved.get();
+        EXPECT_LE(uptime() - started, Milliseconds(200)) << "the UI waits for it";
+        return result;
+    };
+
+    EXPECT_TRUE(save_while_rewritten(CardWriter::kAttempts));
+    EXPECT_EQ(read_file(file("a.vcf")), card_text("UID:a\nFN:Ann\nNOTE:theirs, written slowly\nTITLE:ours\n"));
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(save_while_rewritten(CardWriter::kAttempts + 1).failure(), WriteFailure::Rewritten);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(": another program keeps changing it\n"));
+    EXPECT_TRUE(theirs.starts_with(read_file(file("a.vcf")))) << "theirs, as far as it has come";
 }
 
 TEST_F(AddressBookTest, ASaveThatChangesNothingWritesNothing) {
@@ -159,7 +196,8 @@ TEST_F(AddressBookTest, APictureComesAndGoesAsBytes) {
     std::string bytes;
     for (int i = 0; i < 1000; ++i) bytes += static_cast<char>(i);
     EXPECT_TRUE(book->set_picture(id, bytes));
-    EXPECT_FALSE(book->set_picture(id, std::string(AddressBook::kMaxPictureBytes + 1, 'x')));
+    EXPECT_EQ(book->set_picture(id, std::string(AddressBook::kMaxPictureBytes + 1, 'x')).failure(),
+              WriteFailure::UnfitPicture);
     EXPECT_EQ(book->picture(id), bytes);
     EXPECT_TRUE(book->remove_picture(id));
     EXPECT_EQ(book->picture(id), std::nullopt);
@@ -227,7 +265,7 @@ TEST_F(AddressBookTest, ACardIsKeptWhereverTheTrashCannotTakeIt) {
         const ReadOnly read_only(locked);
         if (!read_only.holds()) GTEST_SKIP() << "this user cannot make a folder read-only";
         testing::internal::CaptureStderr();
-        EXPECT_FALSE(book->remove(id)) << trash;
+        EXPECT_EQ(book->remove(id).failure(), WriteFailure::Trash) << trash;
         const std::string errors = testing::internal::GetCapturedStderr();
         EXPECT_THAT(errors, HasSubstr("cannot move to the trash " + file("a.vcf").string() + ": ")) << trash;
         EXPECT_THAT(errors, HasSubstr(why)) << trash;
@@ -284,14 +322,39 @@ TEST_F(AddressBookTest, AFullDiskFailsTheWriteAndLeavesTheCard) {
     const rlimit full{10, usual.rlim_max};
     std::signal(SIGXFSZ, SIG_IGN);
     ::setrlimit(RLIMIT_FSIZE, &full);
-    const bool is_updated = book->update(id, Values{{Mobile, u"1"}});
-    const bool is_added = book->add({}).has_value();
+    const WriteResult<> updated = book->update(id, Values{{Mobile, u"1"}});
+    const WriteResult<ItemId> added = book->add({});
     ::setrlimit(RLIMIT_FSIZE, &usual);
 
-    EXPECT_FALSE(is_updated || is_added);
+    EXPECT_EQ(updated.failure(), WriteFailure::NoRoom);
+    EXPECT_EQ(added.failure(), WriteFailure::NoRoom);
     EXPECT_EQ(read_file(file("a.vcf")), card_text("FN:Ann\n"));
     EXPECT_EQ(std::distance(fs::directory_iterator(home.contacts()), {}), 1);
     EXPECT_TRUE(book->update(id, Values{{Mobile, u"1"}}));
+}
+
+TEST_F(AddressBookTest, AWriteThatTheDiskRefusesSaysWhy) {
+    put("a.vcf", "FN:Ann\n");
+    const ItemId id = restart()["Ann"];
+    for (const fs::path& place : {file("a.vcf"), home.contacts()}) {
+        const ReadOnly read_only(place);
+        if (!read_only.holds()) GTEST_SKIP() << "this user cannot make a file read-only";
+        EXPECT_EQ(book->update(id, Values{{Mobile, u"1"}}).failure(), WriteFailure::ReadOnly) << place;
+        if (place == home.contacts()) {
+            EXPECT_EQ(book->add(Values{{FirstName, u"Bob"}}).failure(), WriteFailure::ReadOnly);
+        }
+    }
+    EXPECT_EQ(read_file(file("a.vcf")), card_text("FN:Ann\n"));
+
+    if (!allow_mounting() || !mount_empty_disk("size=16k")) GTEST_SKIP() << "this user may not mount";
+    put("a.vcf", "FN:Ann\n");
+    const ItemId on_small_disk = restart()["Ann"];
+    for (std::ofstream filler(file("filler"), std::ios::binary); filler << std::string(1024, 'x') << std::flush;) {
+    }
+    EXPECT_EQ(book->update(on_small_disk, Values{{Mobile, u"1"}}).failure(), WriteFailure::NoRoom);
+    EXPECT_EQ(book->add(Values{{FirstName, u"Bob"}}).failure(), WriteFailure::NoRoom);
+    EXPECT_EQ(read_file(file("a.vcf")), card_text("FN:Ann\n"));
+    unmount_disk();
 }
 
 } // namespace

@@ -98,7 +98,7 @@ TEST_F(ItemIdTest, ADeletedDuplicateDoesNotLendItsIdToTheOneThatWasKept) {
 TEST_F(ItemIdTest, AnIdOutlastsOurOwnEditsAndAnAbsence) {
     put("a.vcf", "FN:Ann\n");
     const ItemId id = restart()["Ann"];
-    book->update(id, test::Values{{PropertyId::FirstName, u"Zoe"}});
+    EXPECT_TRUE(book->update(id, test::Values{{PropertyId::FirstName, u"Zoe"}}));
     EXPECT_EQ(restart()["Zoe"], id);
     fs::rename(file("a.vcf"), file("a.away"));
     EXPECT_TRUE(restart().empty());

@@ -74,9 +74,9 @@ private:
 TEST_F(ItemNoticeTest, OurOwnChangesAreToldOnce) {
     const ItemId ann = start();
     const ItemId bob = book->add(Values{{PropertyId::FirstName, u"Bob"}}).value_or(0);
-    book->update(ann, Values{{PropertyId::Mobile, u"1"}});
-    book->update(ann, Values{{PropertyId::Mobile, u"1"}});
-    book->remove(bob);
+    EXPECT_TRUE(book->update(ann, Values{{PropertyId::Mobile, u"1"}}));
+    EXPECT_TRUE(book->update(ann, Values{{PropertyId::Mobile, u"1"}}));
+    EXPECT_TRUE(book->remove(bob));
     EXPECT_THAT(rest(), ElementsAre(Pair(CreatedLocal, bob), Pair(ChangedLocal, ann), Pair(DeletedLocal, bob)));
 }
 

@@ -12,7 +12,7 @@ class CardMenu : private MenuProvider {
 public:
     /// `record` is the card's, whichever contact that shows.
     CardMenu(Properties& bundle, const ContactRecord& record)
-        : record_(record), popup_menu_(bundle, *this, kMenuNode, kMenuRow) {}
+        : texts_(bundle), record_(record), popup_menu_(bundle, *this, kMenuNode, kMenuRow) {}
 
     /// Without a photo to replace or remove, this goes straight to the picture chooser.
     void edit_photo() { popup_menu_.show(u"EditPhoto"); }
@@ -21,7 +21,9 @@ public:
 
 private:
     std::vector<MenuItem> get_items(std::u16string_view id, std::u16string_view title) override;
+    void run_command(std::u16string_view id, int oid);
 
+    const Properties& texts_;
     const ContactRecord& record_;
     PopupMenu popup_menu_;
 };

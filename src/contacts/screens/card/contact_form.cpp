@@ -1,6 +1,7 @@
 #include "contacts/screens/card/contact_form.h"
 
 #include "contacts/model/document.h"
+#include "contacts/screens/failed_change.h"
 #include "engine/widgets/widget_binding.h"
 #include "host/application.h"
 
@@ -83,7 +84,9 @@ void ContactForm::on_click(ButtonElement& button, const ButtonEvent& /*event*/) 
         return discard_if_blank();
     }
     Application::instance()->go_idle();
-    store().show_contact(record().oid, editing() ? ContactDialog::Edit : ContactDialog::View);
+    const int oid = record().oid;
+    const ChangeResult edited = store().show_contact(oid, editing() ? ContactDialog::Edit : ContactDialog::View);
+    tell_if_failed(edited.failure(), ContactChange::Edit, oid, bundle());
 }
 
 void ContactForm::on_state_changed(MultiElement& edit_mode, ChangedBy changed_by) {
@@ -130,7 +133,9 @@ void ContactForm::on_confirm_shown(ListItem& row, ButtonElement& confirm_button)
 
 void ContactForm::on_remove_field(ContactFieldKind kind) {
     confirm_button_ = nullptr;
-    store().update_field(record().oid, {.kind = kind, .value = u""});
+    const int oid = record().oid;
+    tell_if_failed(store().update_field(oid, {.kind = kind, .value = u""}).failure(), ContactChange::Edit, oid,
+                   bundle());
 }
 
 void ContactForm::on_field_kind_chosen(const ContactEntry* /*contact*/, ContactFieldKind kind) {
@@ -147,8 +152,8 @@ void ContactForm::discard_if_blank() {
     if (!std::exchange(just_created_, false) || Document::get_instance() == nullptr) return;
     // The card may not have heard yet of what was just written, so the store decides. Left blank, the contact would
     // be a nameless row in the list, and on every device it syncs with; but whatever somebody gave it, be it only a
-    // photo or a note from a sync, is theirs to keep.
-    if (store().is_blank(record().oid)) Document::get_instance()->delete_contact(record().oid);
+    // photo or a note from a sync, is theirs to keep. The user asked for none of this, so a failure is not shown.
+    if (store().is_blank(record().oid)) std::ignore = Document::get_instance()->delete_contact(record().oid);
 }
 
 void ContactForm::show_mode() {

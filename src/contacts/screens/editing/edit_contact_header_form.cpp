@@ -1,6 +1,7 @@
 #include "contacts/screens/editing/edit_contact_header_form.h"
 
 #include "contacts/model/document.h"
+#include "contacts/screens/failed_change.h"
 #include "engine/widgets/widget_binding.h"
 
 namespace kivrel::contacts {
@@ -49,11 +50,11 @@ void EditContactHeaderForm::save_edited_names() const {
     // Another program may have changed the contact since its last notice, so the edit goes onto a fresh reading.
     ContactManager& store = Document::get_instance()->store();
     auto current = store.read_contact(record_.oid);
-    if (!current) return;
+    if (!current) return tell_if_failed(platform::WriteFailure::Gone, ContactChange::Edit, record_.oid, bundle());
     for (const NameEdit& name : names_) {
         if (name.edit->text() != record_.*name.name) (*current).*name.name = name.edit->text();
     }
-    store.update_names(*current);
+    tell_if_failed(store.update_names(*current).failure(), ContactChange::Edit, record_.oid, bundle());
 }
 
 } // namespace kivrel::contacts

@@ -1,6 +1,7 @@
 #include "contacts/screens/editing/edit_field_form.h"
 
 #include "contacts/model/document.h"
+#include "contacts/screens/failed_change.h"
 #include "engine/scene/properties.h"
 #include "engine/widgets/widget_binding.h"
 
@@ -28,7 +29,10 @@ void EditFieldForm::reload_skin(Properties& bundle) {
 void EditFieldForm::on_click(ButtonElement& /*cancel*/, const ButtonEvent& /*event*/) {
     const ContactField edited{field_.kind, edit_->edit().text()};
     pop();
-    if (edited.value != field_.value) Document::get_instance()->store().update_field(oid_, edited);
+    if (edited.value == field_.value) return;
+    // The card goes on showing the old value, which is the truth then.
+    const ChangeResult saved = Document::get_instance()->store().update_field(oid_, edited);
+    tell_if_failed(saved.failure(), ContactChange::Edit, oid_, bundle());
 }
 
 std::optional<int> EditFieldForm::followed_contact() const {

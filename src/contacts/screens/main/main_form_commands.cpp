@@ -1,4 +1,5 @@
 #include "contacts/model/document.h"
+#include "contacts/screens/failed_change.h"
 #include "contacts/screens/main/main_form.h"
 #include "contacts/screens/main/menus.h"
 #include "contacts/screens/program_name.h"
@@ -62,7 +63,9 @@ void MainForm::on_field_kind_chosen(const ContactEntry* contact, ContactFieldKin
     picker_.pop();
     const ContactField field{kind, pending_number_};
     if (contact) {
-        Document::get_instance()->store().update_field(contact->record.oid, field);
+        const int oid = contact->record.oid;
+        tell_if_failed(Document::get_instance()->store().update_field(oid, field).failure(), ContactChange::Edit, oid,
+                       bundle());
     } else {
         create_and_edit({field});
     }
@@ -92,8 +95,9 @@ void MainForm::new_contact() {
 }
 
 void MainForm::create_and_edit(std::vector<ContactField> fields) {
-    const ContactEntry* entry = Document::get_instance()->create_contact({.fields = std::move(fields)});
-    if (entry) card_.set_contact(*entry, CardMode::Edit);
+    const auto created = Document::get_instance()->create_contact({.fields = std::move(fields)});
+    if (created && *created) card_.set_contact(**created, CardMode::Edit);
+    tell_if_failed(created.failure(), ContactChange::Create, 0, bundle());
 }
 
 void MainForm::close_screens_above() {

@@ -11,20 +11,33 @@
 namespace kivrel::platform {
 namespace {
 
-constexpr int kSaveAttempts = 5;
-
 /// A new card's file is named after its UID.
 constexpr std::string_view kNewCardEnding = ".vcf";
 
+WriteFailure failure_of(std::error_code error) {
+    switch (error.default_error_condition().value()) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return WriteFailure::NoRoom;
+    case EROFS:
+    case EACCES:
+    case EPERM: return WriteFailure::ReadOnly;
+    case ENOENT:
+    case ENOTDIR: return WriteFailure::NoFolder;
+    default: return WriteFailure::Other;
+    }
+}
+
 } // namespace
 
-std::optional<ItemId> CardWriter::create(const Edit& edit) {
+WriteResult<ItemId> CardWriter::create(const Edit& edit) {
     const std::string uid = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
     const std::string name = uid + std::string(kNewCardEnding);
     const std::optional<StoredCard> card = finished(name, edit(vcard::Card(vcard::blank_card(uid))));
+    if (!card) return WriteFailure::Unfit;
     std::error_code ignored; // The save fails then, and says why.
     std::filesystem::create_directories(folder_, ignored);
-    if (!card || !replace_file(folder_ / name, card->text)) return std::nullopt;
+    if (const std::error_code error = try_replace_file(folder_ / name, card->text)) return failure_of(error);
     return catalog_.note_created(*card);
 }
 
@@ -35,46 +48,58 @@ bool CardWriter::is_blank(ItemId id) {
     return vcard::is_blank_card(vcard::Card(card->text), uid);
 }
 
-bool CardWriter::change(ItemId id, const Edit& edit) {
-    for (int attempt = 0; attempt < kSaveAttempts; ++attempt) {
-        const Outcome outcome = try_change(id, edit);
-        if (outcome != Outcome::Overtaken) return outcome == Outcome::Done;
+WriteResult<> CardWriter::change(ItemId id, const Edit& edit) {
+    return patiently([&] { return try_change(id, edit); });
+}
+
+WriteResult<> CardWriter::remove(ItemId id) {
+    return patiently([&] { return try_remove(id); });
+}
+
+// A program that rewrites a card in place leaves it half-written for a moment, and one that writes it while we do
+// makes us start again from theirs. Either is soon done; the UI waits for it less than a fifth of a second.
+WriteResult<> CardWriter::patiently(const std::function<WriteResult<>()>& attempt) {
+    WriteResult<> result = attempt();
+    for (int attempts = 1; attempts < kAttempts && result.failure() == WriteFailure::Rewritten; ++attempts) {
+        sleep_for(kPause);
+        result = attempt();
     }
-    report_failure("cannot save a card in", folder_, "another program keeps changing it");
-    return false;
+    if (result.failure() == WriteFailure::Rewritten) {
+        report_failure("cannot save a card in", folder_, "another program keeps changing it");
+    }
+    return result;
 }
 
-bool CardWriter::remove(ItemId id) {
-    const std::optional<StoredCard> card = fetch_to_change(id);
-    if (!card || !discard_file(folder_ / card->name)) return false;
-    catalog_.note_deleted(id);
-    return true;
-}
-
-std::optional<StoredCard> CardWriter::fetch_to_change(ItemId id) {
-    std::optional<StoredCard> card = catalog_.fetch(id);
-    if (!card) report_failure("cannot change a card in", folder_, "it is gone or cannot be read");
-    return card;
-}
-
-CardWriter::Outcome CardWriter::try_change(ItemId id, const Edit& edit) {
-    const std::optional<StoredCard> old = fetch_to_change(id);
-    if (!old) return Outcome::Failed;
+WriteResult<> CardWriter::try_change(ItemId id, const Edit& edit) {
+    const std::optional<StoredCard> old = catalog_.fetch(id);
+    if (!old) return missing(id);
     const std::optional<std::string> edited = edit(vcard::Card(old->text));
-    if (edited == old->text) return Outcome::Done;
+    if (edited == old->text) return {};
 
     const std::optional<StoredCard> card = finished(old->name, edited);
-    bool is_current = true;
-    const auto check = [&] {
+    if (!card) return WriteFailure::Unfit;
+    const auto is_current = [&] {
         std::string text;
-        is_current = !CardFolder(folder_).read(old->name, text) && text == old->text;
-        return is_current;
+        return !CardFolder(folder_).read(old->name, text) && text == old->text;
     };
-    if (!card || !replace_file(folder_ / card->name, card->text, check)) {
-        return is_current ? Outcome::Failed : Outcome::Overtaken;
-    }
+    const std::error_code error = try_replace_file(folder_ / card->name, card->text, is_current);
+    if (error) return error == std::errc::operation_canceled ? WriteFailure::Rewritten : failure_of(error);
     catalog_.note_changed(id, *card);
-    return Outcome::Done;
+    return {};
+}
+
+WriteResult<> CardWriter::try_remove(ItemId id) {
+    const std::optional<StoredCard> card = catalog_.fetch(id);
+    if (!card) return missing(id);
+    if (!discard_file(folder_ / card->name)) return WriteFailure::Trash;
+    catalog_.note_deleted(id);
+    return {};
+}
+
+WriteFailure CardWriter::missing(ItemId id) const {
+    if (catalog_.is_being_written(id)) return WriteFailure::Rewritten;
+    report_failure("cannot change a card in", folder_, "it is gone or cannot be read");
+    return WriteFailure::Gone;
 }
 
 std::optional<StoredCard> CardWriter::finished(const std::string& name,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -10,30 +11,40 @@
 
 namespace kivrel::platform {
 
-/// Creates, changes and deletes the files of a folder of cards, and tells its catalog. Every failure is reported.
+/// Creates, changes and deletes the files of a folder of cards, and tells its catalog. Every failure is reported, and
+/// its cause given as the user would be told it.
 class CardWriter {
 public:
     /// A card's new text, or nothing when it cannot be changed so.
     using Edit = std::function<std::optional<std::string>(const vcard::Card&)>;
 
+    /// How often a card that another program is writing at that moment is tried, with a pause before each retry.
+    static constexpr int kAttempts = 8;
+    static constexpr std::chrono::milliseconds kPause{25};
+
     CardWriter(std::filesystem::path folder, Catalog& catalog) : folder_(std::move(folder)), catalog_(catalog) {}
 
     /// The edit is made to a blank card.
-    std::optional<ItemId> create(const Edit& edit);
+    WriteResult<ItemId> create(const Edit& edit);
 
     /// Whether the contact's card is still what `create` makes of an edit that changes nothing.
     bool is_blank(ItemId id);
 
-    /// When another program writes the card while ours is on its way to the disk, the edit is made again, to theirs.
-    bool change(ItemId id, const Edit& edit);
+    /// When another program writes the card while ours is on its way to the disk, or is still writing it when it is
+    /// read, the edit is made again, to theirs.
+    WriteResult<> change(ItemId id, const Edit& edit);
 
-    bool remove(ItemId id);
+    WriteResult<> remove(ItemId id);
 
 private:
-    enum class Outcome { Done, Failed, Overtaken };
+    /// Repeats an attempt while it fails for another program's write.
+    WriteResult<> patiently(const std::function<WriteResult<>()>& attempt);
 
-    std::optional<StoredCard> fetch_to_change(ItemId id);
-    Outcome try_change(ItemId id, const Edit& edit);
+    WriteResult<> try_change(ItemId id, const Edit& edit);
+    WriteResult<> try_remove(ItemId id);
+
+    /// Why the contact's card could not be had, when it could not.
+    WriteFailure missing(ItemId id) const;
 
     /// The edited card with the time of the change; nothing for one that would be skipped when it is read again.
     std::optional<StoredCard> finished(const std::string& name, const std::optional<std::string>& edited) const;

@@ -69,8 +69,9 @@ std::optional<ItemId> Catalog::keep_or_release(const std::string& name, const Ca
     const auto file = files_.find(name);
     if (file == files_.end()) return std::nullopt;
     const ItemId id = file->second;
-    const bool is_being_written = reading.defect == vcard::Defect::Incomplete;
-    if (is_being_written || (reading.is_card() && reading.content == listings_.at(id).content)) return id;
+    Listing& listing = listings_.at(id);
+    listing.is_being_written = reading.defect == vcard::Defect::Incomplete;
+    if (listing.is_being_written || (reading.is_card() && reading.content == listing.content)) return id;
     release(id);
     return std::nullopt;
 }
@@ -116,6 +117,11 @@ std::optional<StoredCard> Catalog::fetch(ItemId id) {
         compare({card.name});
     }
     return std::nullopt;
+}
+
+bool Catalog::is_being_written(ItemId id) const {
+    const auto listing = listings_.find(id);
+    return listing != listings_.end() && listing->second.is_being_written;
 }
 
 ItemId Catalog::note_created(const StoredCard& card) {

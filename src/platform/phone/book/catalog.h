@@ -43,6 +43,9 @@ public:
     /// The contact's card as it is on disk now, wherever it has moved. It is one complete card.
     std::optional<StoredCard> fetch(ItemId id);
 
+    /// Whether the contact's card was cut short when it was last read, as while another program writes it in place.
+    bool is_being_written(ItemId id) const;
+
     /// What the book itself has done to the folder.
     ItemId note_created(const StoredCard& card);
     void note_changed(ItemId id, const StoredCard& card);
@@ -53,6 +56,7 @@ private:
         /// A key of `files_`; null while the card is missing.
         const std::string* name = nullptr;
         std::size_t content = 0;
+        bool is_being_written = false;
     };
 
     std::vector<ContactItem> compare(const CardFolder& folder, std::vector<std::string> names);
