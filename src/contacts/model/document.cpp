@@ -112,13 +112,14 @@ void Document::on_contact_removed(int oid, Removal removal) {
 }
 
 void Document::on_call_added(const CallLogEntry& call) {
-    const RecentCall& recent = recents_.append(call, numbers_.find(call.number_key));
+    const RecentCall& recent = recents_.append(call);
     if (loaded_) listeners_.notify_listeners({DocumentChange::RecentAdd, recent.index});
 }
 
 void Document::load_contacts() {
     std::vector<ContactRecord> records = store_.load_contacts();
     contacts_.reserve(records.size());
+    numbers_.reserve(records.size());
     EntryList entries;
     entries.reserve(records.size());
     for (ContactRecord& record : records) entries.push_back(&create_entry(std::move(record)));
@@ -148,8 +149,8 @@ void Document::change_entry(ContactEntry& entry, ContactRecord record) {
 
 void Document::remove_from_lists(const ContactEntry& entry) {
     lists_.remove_contact(entry);
+    numbers_.remove_numbers(entry); // so that its calls find the number's next owner
     recents_.on_contact_removed(entry);
-    numbers_.remove_numbers(entry);
 }
 
 } // namespace kivrel::contacts

@@ -90,8 +90,8 @@ private:
     std::unordered_map<int, ContactEntry> contacts_; ///< By item id. Its elements never move.
     ContactLists lists_;
     Favorites favorites_{listeners_};
-    RecentCalls recents_{listeners_};
     NumberIndex numbers_;
+    RecentCalls recents_{listeners_, numbers_};
     bool loaded_ = false;
 };
 

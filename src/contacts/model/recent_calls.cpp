@@ -32,10 +32,10 @@ void unbind(RecentCall& call) {
 
 } // namespace
 
-const RecentCall& RecentCalls::append(const CallLogEntry& call, const ContactEntry* mobile_owner) {
+const RecentCall& RecentCalls::append(const CallLogEntry& call) {
     RecentCall& recent = calls_.emplace_back(RecentCall{static_cast<int>(calls_.size()), call});
     if (!call.number_key.empty()) indexes_by_key_[call.number_key].push_back(recent.index);
-    if (mobile_owner != nullptr) bind(recent, *mobile_owner, ContactFieldKind::Mobile);
+    bind_to_owner(recent);
     return recent;
 }
 
@@ -54,7 +54,7 @@ void RecentCalls::on_contact_changed(const ContactEntry& contact, const ContactR
         if (const ContactField* line = line_of(contact.record, call)) {
             bind(call, contact, line->kind);
         } else {
-            unbind(call);
+            bind_to_owner(call);
         }
         notify_changed(call);
     }
@@ -64,7 +64,7 @@ void RecentCalls::on_contact_removed(const ContactEntry& contact) {
     for (const int index : calls_to({&contact.record})) {
         RecentCall& call = calls_[index];
         if (call.contact != &contact) continue;
-        unbind(call);
+        bind_to_owner(call);
         notify_changed(call);
     }
 }
@@ -86,6 +86,14 @@ void RecentCalls::bind_to_matching_fields(RecentCall& call, const ContactEntry& 
         if (!is_line_of(field, call)) continue;
         bind(call, contact, field.kind);
         notify_changed(call);
+    }
+}
+
+void RecentCalls::bind_to_owner(RecentCall& call) const {
+    if (const std::optional<NumberOwner> owner = numbers_.find_owner(call.entry.number_key)) {
+        bind(call, *owner->contact, owner->kind);
+    } else {
+        unbind(call);
     }
 }
 

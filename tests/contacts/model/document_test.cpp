@@ -38,6 +38,23 @@ protected:
         return deliver();
     }
 
+    Hints remove(int oid) {
+        document().delete_contact(oid);
+        return deliver();
+    }
+
+    /// Puts a card straight into the address book, whose files are read in the order of their names.
+    void put_card(const std::string& uid, const std::string& lines) {
+        test::write_file(home_.contacts() / (uid + ".vcf"), test::vcard(uid, lines));
+    }
+
+    int oid_of(std::u16string_view first_name) {
+        for (const ContactEntry* entry : document().sorted()) {
+            if (entry->record.first_name == first_name) return entry->record.oid;
+        }
+        return 0;
+    }
+
     /// The oid and the label that a call is bound to.
     std::pair<int, std::u16string> binding(int index) {
         const RecentCall& call = document().recents().at(index);
@@ -157,10 +174,10 @@ TEST_F(DocumentTest, CallsAndLookUpsFollowAChangedNumber) {
     const int second = add(person(u"Bob", u"", u"", {{Mobile, u"111"}}));
     for (const char* number : {"111", "222", "333"}) take_call(number);
     EXPECT_THAT(binding(0), Pair(first, u"Mobile"));
-    EXPECT_THAT(binding(2), Pair(0, u"")) << "a new call is only looked up among the mobiles";
+    EXPECT_THAT(binding(2), Pair(first, u"HomeTel"));
 
     set_field(first, {Mobile, u"222"});
-    EXPECT_THAT(binding(0), Pair(0, u""));
+    EXPECT_THAT(binding(0), Pair(second, u"Mobile"));
     EXPECT_THAT(binding(1), Pair(first, u"Mobile"));
     EXPECT_THAT(binding(2), Pair(first, u"HomeTel"));
     EXPECT_EQ(document().find_contact_by_number(u"111"), document().find_entry(second));
@@ -183,6 +200,56 @@ TEST_F(DocumentTest, ACallsLabelFollowsItsNumberToAnotherField) {
 
     set_field(oid, {Mobile, u"111"});
     EXPECT_THAT(binding(0), Pair(oid, u"HomeTel")) << "a label stays while its field has the number";
+}
+
+TEST_F(DocumentTest, ACallIsBoundThroughAnyPhoneFieldMobilesFirstFromTheStart) {
+    put_card("1", "N:;Anna;;;\r\nTEL;TYPE=HOME:+1 555 0111\r\n");
+    put_card("2", "N:;Bob;;;\r\nTEL;TYPE=WORK:555 0111\r\nTEL;TYPE=HOME:555 0222\r\n");
+    put_card("3", "N:;Carl;;;\r\nTEL;TYPE=CELL:555 0222\r\n");
+    put_card("4", "N:;Dora;;;\r\nTEL;TYPE=CELL:555 0333\r\nTEL;TYPE=HOME:555 0333\r\n");
+    put_card("5", "N:;Eve;;;\r\nTEL;TYPE=CAR:555 0444\r\nTEL;TYPE=WORK:555 0444\r\nTEL;TYPE=PAGER:555 0555\r\n");
+    put_card("6", "N:;Finn;;;\r\nTEL;TYPE=HOME:0142\r\n");
+    const std::pair<const char*, std::pair<const char16_t*, const char16_t*>> cases[] = {
+        {"5550111", {u"Anna", u"HomeTel"}},    // the first card with the number
+        {"5550222", {u"Carl", u"Mobile"}},     // a mobile goes before any other phone
+        {"5550333", {u"Dora", u"Mobile"}},     // and before the same contact's other phone
+        {"5550444", {u"Eve", u"BusinessTel"}}, // the first of the contact's fields with it
+        {"5550555", {nullptr, u""}},           // a pager cannot be called back
+        {"0142", {u"Finn", u"HomeTel"}},       // a short number keeps all its digits,
+        {"142", {nullptr, u""}},               // its leading zero too
+    };
+    for (const auto& [number, owner] : cases) log_call(number);
+    restart();
+    for (const auto& [number, owner] : cases) take_call(number);
+
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& [number, owner] = cases[i];
+        const auto expected = Pair(owner.first != nullptr ? oid_of(owner.first) : 0, owner.second);
+        EXPECT_THAT(binding(static_cast<int>(i)), expected) << number << " at the start";
+        EXPECT_THAT(binding(static_cast<int>(i + std::size(cases))), expected) << number << " as it came";
+    }
+    EXPECT_EQ(document().find_contact_by_number(u"5550111"), nullptr) << "only a mobile opens a card";
+    EXPECT_EQ(document().find_contact_by_number(u"5550333"), document().find_entry(oid_of(u"Dora")));
+}
+
+TEST_F(DocumentTest, ACallThatLosesItsContactGoesToTheNumbersNextOwner) {
+    const int anna = add(person(u"Anna", u"", u"", {{HomeTel, u"111"}}));
+    const int bob = add(person(u"Bob", u"", u"", {{BusinessTel, u"111"}}));
+    const int carl = add(person(u"Carl", u"", u"", {{Mobile, u"111"}}));
+    const int dora = add(person(u"Dora", u"", u"", {{Mobile, u"111"}}));
+    take_call("111");
+    EXPECT_THAT(binding(0), Pair(carl, u"Mobile"));
+
+    EXPECT_EQ(remove(carl),
+              (Hints{{SortedRemove, 2}, {FilteredRemove, 2}, {RecentChange, 0}, {ContactRemove, 0, carl}}));
+    EXPECT_THAT(binding(0), Pair(dora, u"Mobile")) << "mobiles first";
+    set_field(dora, {Mobile, u""});
+    EXPECT_THAT(binding(0), Pair(anna, u"HomeTel"));
+    EXPECT_EQ(set_field(anna, {HomeTel, u"999"}),
+              (Hints{{SortedChange, 0}, {FilteredChange, 0}, {ContactChange, 0, anna}, {RecentChange, 0}}));
+    EXPECT_THAT(binding(0), Pair(bob, u"BusinessTel"));
+    remove(bob);
+    EXPECT_THAT(binding(0), Pair(0, u""));
 }
 
 TEST_F(DocumentTest, NumbersWithoutDigitsMatchNothing) {

@@ -62,6 +62,13 @@ TEST_F(Recents, CallsOfOneDayNumberAndKindShareARowThatRisesWithEach) {
     EXPECT_EQ(last_opened(), "[tel:+15550199]");
 }
 
+TEST_F(Recents, ACallFromAHomeNumberNamesItsContactFromTheStart) {
+    put_card("sam", "N:Reed;Sam;;;\r\nTEL;TYPE=HOME:+1 555 0142\r\n");
+    add_call("+15550142", Incoming, 5min);
+    start(u"recents");
+    EXPECT_THAT(rows(), ElementsAre("0|Sam Reed||11:55|Home|00:20"));
+}
+
 TEST_F(Recents, TheIconOpensTheMenuOfItsOwnRowsCall) {
     add_call(kStranger, Missed, 30min);
     add_call("0705550123", Outgoing, 20min);
