@@ -39,7 +39,7 @@ protected:
     }
 
     Hints remove(int oid) {
-        document().delete_contact(oid);
+        EXPECT_TRUE(document().delete_contact(oid));
         return deliver();
     }
 
