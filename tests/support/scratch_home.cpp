@@ -71,23 +71,25 @@ void ScratchHome::add_program(const fs::path& file) const {
     fs::permissions(file, fs::perms::owner_all);
 }
 
-std::vector<std::string> ScratchHome::started_programs(std::size_t count) const {
+std::vector<std::string> ScratchHome::started_programs() const {
+    // A line that is still being written is no start yet.
     std::vector<std::string> lines;
-    eventually(
-        [&] {
-            lines.clear();
-            std::ifstream file(root_ / "started");
-            for (std::string line; std::getline(file, line);) lines.push_back(line);
-            return lines.size() >= count;
-        },
-        std::chrono::seconds{10});
+    const std::string started = read_file(root_ / "started");
+    for (std::size_t begin = 0, end = 0; (end = started.find('\n', begin)) != std::string::npos; begin = end + 1) {
+        lines.push_back(started.substr(begin, end - begin));
+    }
     return lines;
 }
 
-std::string ScratchHome::newest_start(std::size_t count) const {
-    const std::vector<std::string> lines = started_programs(count);
-    return lines.size() >= count && !lines.empty() ? lines.back()
-                                                   : "only " + std::to_string(lines.size()) + " programs started";
+std::string ScratchHome::next_start() {
+    std::vector<std::string> lines;
+    if (!eventually([&] {
+            lines = started_programs();
+            return lines.size() > starts_given_;
+        })) {
+        return "no start came after the " + std::to_string(starts_given_) + " before";
+    }
+    return lines[starts_given_++];
 }
 
 void ScratchHome::remember_and_set(const std::string& name, const std::optional<std::string>& value) {

@@ -34,12 +34,12 @@ public:
     /// Puts a program there that only notes its arguments, as `xdg-open` does here.
     void add_program(const std::filesystem::path& file) const;
 
-    /// A line for each start of such a program: its arguments, each in brackets. Waits a few seconds until there are
-    /// `count`.
-    std::vector<std::string> started_programs(std::size_t count) const;
+    /// A line for each start of such a program so far: its arguments, each in brackets.
+    std::vector<std::string> started_programs() const;
 
-    /// The line of the newest start once there have been `count`, or a text saying how many there were.
-    std::string newest_start(std::size_t count) const;
+    /// Waits for the start after those that this has already given, and gives its line: the first call the first
+    /// start's, the next call the second's, and so on. A text saying so when it never comes.
+    std::string next_start();
 
 private:
     void remember_and_set(const std::string& name, const std::optional<std::string>& value);
@@ -48,6 +48,7 @@ private:
     std::filesystem::path root_;
     InstalledData installed_;
     std::map<std::string, std::optional<std::string>> former_environment_;
+    std::size_t starts_given_ = 0;
 };
 
 /// Writes a file, making its folder first.

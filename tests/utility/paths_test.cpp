@@ -99,7 +99,7 @@ TEST(SystemQueries, SayInTheLogWhatTheyFoundAndStarted) {
 
     test::write_file(home.program_folder() / "help.html", "");
     EXPECT_TRUE(execute_file(u"%app_path%/help.html", u""));
-    EXPECT_EQ(home.newest_start(1), "[" + (home.program_folder() / "help.html").string() + "]");
+    EXPECT_EQ(home.next_start(), "[" + (home.program_folder() / "help.html").string() + "]");
     EXPECT_EQ(test::read_log(),
               "static_capability_is_smartphone=SmartPhone\n"
               "static_capability_is_smartphone=PocketPC\n"

@@ -17,14 +17,13 @@ protected:
     }
 
     /// The arguments of the next program that starts.
-    std::string next_start() { return home_.newest_start(++starts_); }
+    std::string next_start() { return home_.next_start(); }
 
     test::ScratchHome home_;
 
 private:
     std::optional<Application> application_;
     Document document_;
-    std::size_t starts_ = 0;
 };
 
 TEST_F(ActionsTest, AContactsTextIsOneRecipientAndNothingMore) {
@@ -53,7 +52,8 @@ TEST_F(ActionsTest, AnEmptyNumberOrAForeignSchemeStartsNothing) {
     Document::call(u"");
     Document::open_url(u"file:///etc/passwd");
     Document::call(u"1");
-    EXPECT_THAT(home_.started_programs(1), testing::ElementsAre("[tel:1]"));
+    EXPECT_EQ(next_start(), "[tel:1]");
+    EXPECT_THAT(home_.started_programs(), testing::ElementsAre("[tel:1]"));
 }
 
 TEST_F(ActionsTest, TheChatProgramTakesMessagesOnceItIsReallyInstalled) {

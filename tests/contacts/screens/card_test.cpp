@@ -182,18 +182,18 @@ TEST_F(Card, EachKindOfFieldHasItsAction) {
     tap("Berg Anna");
     EXPECT_THAT(texts(), HasSubstr("|Anna|Berg|Northwind|+46705550123|Mobile|anna@example.org|E-mail|"));
     tap("sms");
-    EXPECT_EQ(last_opened(1), "[sms:+46705550123]");
+    EXPECT_EQ(next_opened(), "[sms:+46705550123]");
     tap("anna@example.org");
-    EXPECT_EQ(last_opened(2), "[mailto:anna@example.org]");
+    EXPECT_EQ(next_opened(), "[mailto:anna@example.org]");
     key(KeyCode::Up);
     key(KeyCode::Enter);
-    EXPECT_EQ(last_opened(3), "[tel:+46705550123]") << "the keys reach the field above";
+    EXPECT_EQ(next_opened(), "[tel:+46705550123]") << "the keys reach the field above";
     key(KeyCode::Up);
     key(KeyCode::Enter);
-    EXPECT_EQ(last_opened(4), "[tel:+46705550123]") << "and no higher: the head takes no key";
+    EXPECT_EQ(next_opened(), "[tel:+46705550123]") << "and no higher: the head takes no key";
     key(KeyCode::Left);
     tap("Chen Mei", "example.org/mei");
-    EXPECT_EQ(last_opened(5), "[https://example.org/mei]");
+    EXPECT_EQ(next_opened(), "[https://example.org/mei]");
 }
 
 TEST_F(Card, TheKeysInEditModeStopAtTheFirstAndLastField) {
@@ -361,7 +361,7 @@ TEST_F(Card, RemovingAFieldTakesAConfirmationThatATapElsewhereWithdraws) {
     tap("remove");
     key(KeyCode::Backspace); // done, with the question still open
     tap("anna@example.org");
-    EXPECT_EQ(last_opened(), "[mailto:anna@example.org]") << "out of edit mode, a tap is no answer to it";
+    EXPECT_EQ(next_opened(), "[mailto:anna@example.org]") << "out of edit mode, a tap is no answer to it";
 }
 
 TEST_F(Card, AConfirmationWhoseRowWentAwayIsForgotten) {

@@ -41,7 +41,7 @@ TEST_F(DialPad, FindsAContactWhoseCardThenCalls) {
     EXPECT_EQ(name_pieces(), u"|Be|rg| |A|nna|");
 
     tap("Berg Anna", "+46705550123");
-    EXPECT_EQ(last_opened(), "[tel:+46705550123]");
+    EXPECT_EQ(next_opened(), "[tel:+46705550123]");
     tap("Back");
     EXPECT_THAT(texts(), HasSubstr("|Berg Anna|Northwind|Chen Mei|"));
     EXPECT_EQ(typed(), "");
@@ -80,7 +80,7 @@ TEST_F(DialPad, TheTalkKeyCallsWhatWasTyped) {
     start();
     tap("open_keyboard", "button1", "button1", "button2");
     key(KeyCode::CallMake);
-    EXPECT_EQ(last_opened(), "[tel:112]");
+    EXPECT_EQ(next_opened(), "[tel:112]");
     EXPECT_EQ(typed(), "");
 }
 

@@ -179,7 +179,7 @@ TEST_F(MainScreen, TheDevelopersCommandsComeWithTheLog) {
     tap("Menu");
     EXPECT_EQ(texts(), "|Menu|Help|Minimize|Exit|New contact|Sort|Language|Skin|Cancel|");
     tap("Help");
-    EXPECT_THAT(last_opened(), testing::EndsWith("/help/english.html]"));
+    EXPECT_THAT(next_opened(), testing::EndsWith("/help/english.html]"));
 
     enable_log();
     driver.tap(find("Menu"));

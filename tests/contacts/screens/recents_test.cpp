@@ -57,9 +57,9 @@ TEST_F(Recents, CallsOfOneDayNumberAndKindShareARowThatRisesWithEach) {
                                     "1|+15550199| (2)|11:30||00:00", "1|+15550199||04 March||00:00"));
 
     tap("Anna Berg");
-    EXPECT_EQ(last_opened(), "[tel:0705550123]");
+    EXPECT_EQ(next_opened(), "[tel:0705550123]");
     tap("04 March");
-    EXPECT_EQ(last_opened(), "[tel:+15550199]");
+    EXPECT_EQ(next_opened(), "[tel:+15550199]");
 }
 
 TEST_F(Recents, ACallFromAHomeNumberNamesItsContactFromTheStart) {
@@ -82,7 +82,7 @@ TEST_F(Recents, TheIconOpensTheMenuOfItsOwnRowsCall) {
     tap_icon(2);
     EXPECT_THAT(texts(), HasSubstr("|Unknown number|Create new contact|Add to a contact|Send message|"));
     tap("Send message");
-    EXPECT_EQ(last_opened(), "[sms:+15550199]");
+    EXPECT_EQ(next_opened(), "[sms:+15550199]");
 
     tap("Menu", "Language", "russian");
     start(u"recents");
@@ -125,7 +125,7 @@ TEST_F(Recents, AStrangersNumberIsAddedToAPickedContact) {
     EXPECT_THAT(card("mei"), HasSubstr(":+15550199\r\n"));
 
     tap("direction", "Send message");
-    EXPECT_EQ(last_opened(), "[sms:+15550199]");
+    EXPECT_EQ(next_opened(), "[sms:+15550199]");
     tap("direction", "Open contact");
     EXPECT_TRUE(has("example.org/mei"));
 }

@@ -52,7 +52,8 @@ protected:
     /// Adds to the phone's history a call that started so long ago.
     void add_call(const std::string& number, platform::CallDirection direction, std::chrono::minutes ago) const;
 
-    std::string last_opened(std::size_t count = 1) const { return home.newest_start(count); }
+    /// What the program opened next, after all that the test has already looked at.
+    std::string next_opened() { return home.next_start(); }
 
 private:
     testing::AssertionResult wait_until_shown(const std::string& text, bool shown);

@@ -24,11 +24,10 @@ TEST(Programs, TheDesktopGetsOneArgumentThatAContactCannotExtend) {
         {kMessaging, uR"(-service "SMS" -to "+1555;2?body=x" -body "")", "[sms:+1555%3B2%3Fbody%3Dx]"},
         {kMessaging, uR"(-service "SMS" -to "5" -body "a&b")", "[sms:5?body=a%26b]"},
     };
-    const test::ScratchHome home;
-    std::size_t started = 0;
+    test::ScratchHome home;
     for (const auto& [program, parameters, opened] : cases) {
         ASSERT_TRUE(start_program(program, parameters)) << opened;
-        EXPECT_EQ(home.newest_start(++started), opened);
+        EXPECT_EQ(home.next_start(), opened);
     }
 }
 
@@ -41,14 +40,14 @@ TEST(Programs, OnlyWebAddressesReachTheBrowser) {
 }
 
 TEST(Programs, AProgramIsStartedItselfAndADocumentByTheDesktop) {
-    const test::ScratchHome home;
+    test::ScratchHome home;
     home.add_program(home.home() / "Apps/Chat.exe");
     test::write_file(home.home() / "help.html", "");
 
     EXPECT_TRUE(start_program(uR"(\apps\chat.exe)", u"open:1 --flag; $(id)"));
-    EXPECT_EQ(home.newest_start(1), "[open:1 --flag; $(id)]");
+    EXPECT_EQ(home.next_start(), "[open:1 --flag; $(id)]");
     EXPECT_TRUE(start_program(uR"(\help.html)", u""));
-    EXPECT_EQ(home.newest_start(2), "[" + (home.home() / "help.html").string() + "]");
+    EXPECT_EQ(home.next_start(), "[" + (home.home() / "help.html").string() + "]");
     EXPECT_FALSE(start_program(uR"(\missing.html)", u""));
 }
 
