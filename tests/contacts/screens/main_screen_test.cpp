@@ -289,6 +289,8 @@ TEST_F(MainScreen, ACallsMenuOffersWhatItsNumberAllows) {
     EXPECT_EQ(menu_of_call("+15550199"), "Unknown number|Create new contact|Add to a contact|Send message|Red:Cancel|");
 
     for (const char* uid : {"anna", "mei", "lukasz"}) fs::remove(card_file(uid));
+    // The call's row shows the bare number from the first removal on; the menu depends on the other two.
+    ASSERT_TRUE(driver.run_until([] { return contacts::Document::instance()->sorted().empty(); }));
     ASSERT_TRUE(comes("|+46705550123|"));
     EXPECT_EQ(menu_of_call("+46705550123"), "Unknown number|Create new contact|Send message|Red:Cancel|");
 
