@@ -28,8 +28,7 @@ protected:
     /// Runs `action` once the real loop has nothing left to do but wait.
     void when_waiting(std::function<void()> action) { QTimer::singleShot(20ms, &context_, std::move(action)); }
 
-    /// The real loop runs until something quits it. A flood of notices takes over 10 s under the thread sanitizer.
-    const Deadline deadline_{std::chrono::seconds{60}};
+    const Deadline deadline_; ///< The real loop runs until something quits it.
     QObject context_;
 };
 

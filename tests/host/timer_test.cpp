@@ -98,12 +98,10 @@ TEST_F(TimerTest, CancellingWaitsForAnotherThreadAndLosesNoOtherCompletion) {
     cancelled.cancel(); // takes the wake-ups of both other completions before its own comes
     EXPECT_FALSE(cancelled.is_active());
 
-    EXPECT_TRUE(eventually(
-        [&] {
-            driver_.frame();
-            return !completed.is_active();
-        },
-        5s));
+    EXPECT_TRUE(eventually([&] {
+        driver_.frame();
+        return !completed.is_active();
+    }));
     EXPECT_EQ(completed.ran_on, std::this_thread::get_id());
     EXPECT_EQ(cancelled.ran_on, std::nullopt);
     EXPECT_THAT(fired_, ElementsAre(&first_));

@@ -15,9 +15,14 @@
 
 namespace kivrel::test {
 
+/// How long a wait for another thread or process may go on before it counts as one that never ends. Only a guard
+/// against a hang: far beyond what a slow but correct run takes on a loaded machine under the sanitizers, yet short of
+/// the time after which CTest ends a test without saying what it was waiting for.
+inline constexpr std::chrono::seconds kPatience = std::chrono::minutes{2};
+
 /// Waits, in real time, for another thread or process to make a condition true. False when it never does.
 template <typename Condition>
-bool eventually(Condition condition, std::chrono::seconds limit = std::chrono::seconds{30}) {
+bool eventually(Condition condition, std::chrono::seconds limit = kPatience) {
     using namespace std::chrono_literals;
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (!condition()) {
@@ -37,16 +42,16 @@ inline bool is_asleep(pid_t thread) {
 }
 
 /// For another thread: waits until that thread has gone to sleep. False when it never does.
-inline bool eventually_asleep(pid_t thread, std::chrono::seconds limit = std::chrono::seconds{5}) {
-    return eventually([thread] { return is_asleep(thread); }, limit);
+inline bool eventually_asleep(pid_t thread) {
+    return eventually([thread] { return is_asleep(thread); });
 }
 
 /// Fails the test that is running, and ends the process, if the test is still running after `limit`: a wait that
-/// would never end then fails in seconds instead of holding up the whole run. Make one first thing in a test, or as
-/// the first member of its fixture.
+/// would never end, such as a join, then fails with the test's name instead of by CTest's time limit. Make one first
+/// thing in a test, or as the first member of its fixture.
 class Deadline {
 public:
-    explicit Deadline(std::chrono::seconds limit = std::chrono::seconds{10})
+    explicit Deadline(std::chrono::seconds limit = 2 * kPatience)
         : watch_([this, limit](const std::stop_token& stop) { watch(stop, limit); }) {}
 
     Deadline(const Deadline&) = delete;
@@ -59,7 +64,7 @@ private:
         const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
         std::ostringstream message;
         message << (test != nullptr ? std::string(test->test_suite_name()) + "." + test->name() : "The test")
-                << " is still waiting after " << limit.count() << " s\n";
+                << " is still running after " << limit.count() << " s: something that it waits for never came\n";
         std::fputs(message.str().c_str(), stderr);
         std::fflush(stderr);
         std::_Exit(EXIT_FAILURE);
