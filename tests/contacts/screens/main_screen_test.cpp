@@ -359,6 +359,7 @@ TEST_F(MainScreen, OnlyACommandThatOpensACardClosesWhatIsAboveTheTabs) {
     start_again("open:070 555 01 23");
     ASSERT_TRUE(comes("anna@example.org"));
     start_again("favorites");
+    rest();
     EXPECT_TRUE(has("anna@example.org"));
     tap("Back");
     EXPECT_TRUE(has("No favourites"));

@@ -68,6 +68,7 @@ void Scenario::start_again(const std::string& arguments) {
     auto status = std::async(std::launch::async, [&] { return std::system(("'" PROGRAM "' " + arguments).c_str()); });
     ASSERT_TRUE(driver.run_until([&] { return status.wait_for(0s) == std::future_status::ready; }));
     EXPECT_EQ(status.get(), 0);
+    driver.frame(); // which delivers the command, posted before it ended
 }
 
 void Scenario::put_card(const std::string& uid, const std::string& lines) const {

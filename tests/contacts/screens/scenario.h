@@ -39,7 +39,7 @@ protected:
     [[nodiscard]] testing::AssertionResult comes(const std::string& text);
     [[nodiscard]] testing::AssertionResult goes(const std::string& text);
 
-    /// Starts the built program once more, which hands its arguments over and ends.
+    /// Starts the built program once more, which hands its arguments over and ends, and has them delivered.
     void start_again(const std::string& arguments);
 
     std::filesystem::path card_file(const std::string& uid) const { return home.contacts() / (uid + ".vcf"); }
