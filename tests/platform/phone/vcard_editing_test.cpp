@@ -147,6 +147,37 @@ TEST(VCardEditing, APhotoIsWrittenInTheCardsOwnDialect) {
     }
 }
 
+TEST(VCardEditing, APhotoIsFoldedIntoLinesOfSeventyFiveBytesThatEndAsTheCardsOwnDo) {
+    std::string png = "\x89PNG\r\n\x1A\n";
+    for (int i = 0; i < 142; ++i) png += static_cast<char>((i * 37 + 11) % 256);
+    const std::map<std::string_view, std::string_view> photo_lines{
+        {"2.1",
+         "PHOTO;ENCODING=BASE64;TYPE=PNG:iVBORw0KGgoLMFV6n8TpDjNYfaLH7BE2W4Clyu8UOV6D\n"
+         " qM3yFzxhhqvQ9Ro/ZImu0/gdQmeMsdb7IEVqj7TZ/iNIbZK33AEmS3CVut8EKU5zmL3iByxRdp\n"
+         " vA5QovVHmew+gNMld8ocbrEDVaf6TJ7hM4XYKnzPEWO2CFqs/0GT5jiK3S9xxBZouw1fofRGmO\n"
+         " s9j9Ikds\n\n"},
+        {"3.0",
+         "PHOTO;ENCODING=b;TYPE=PNG:iVBORw0KGgoLMFV6n8TpDjNYfaLH7BE2W4Clyu8UOV6DqM3yF\n"
+         " zxhhqvQ9Ro/ZImu0/gdQmeMsdb7IEVqj7TZ/iNIbZK33AEmS3CVut8EKU5zmL3iByxRdpvA5Qo\n"
+         " vVHmew+gNMld8ocbrEDVaf6TJ7hM4XYKnzPEWO2CFqs/0GT5jiK3S9xxBZouw1fofRGmOs9j9I\n"
+         " kds\n"},
+        {"4.0",
+         "PHOTO:data:image/png;base64,iVBORw0KGgoLMFV6n8TpDjNYfaLH7BE2W4Clyu8UOV6DqM3\n"
+         " yFzxhhqvQ9Ro/ZImu0/gdQmeMsdb7IEVqj7TZ/iNIbZK33AEmS3CVut8EKU5zmL3iByxRdpvA5\n"
+         " QovVHmew+gNMld8ocbrEDVaf6TJ7hM4XYKnzPEWO2CFqs/0GT5jiK3S9xxBZouw1fofRGmOs9j\n"
+         " 9Ikds\n"},
+    };
+    for (const auto& [version, photo] : photo_lines) {
+        const std::string before = card_text("TEL:1\n", version);
+        const std::string after = card_text("TEL:1\n" + std::string(photo), version);
+        for (const std::string_view line_end : {"\r\n", "\n"}) {
+            EXPECT_EQ(with_photo(Card(test::with_line_ends(before, line_end)), png),
+                      test::with_line_ends(after, line_end))
+                << version;
+        }
+    }
+}
+
 TEST(VCardEditing, APhotosTypeIsTheFormatThatItsBytesBeginWith) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"GIF8", "GIF:R0lGOA=="}, {"BM", "BMP:Qk0="}, {"RIFF", "WEBP:UklGRg=="}, {"\xFF\xD8", "JPEG:/9g="}};
