@@ -187,9 +187,10 @@ TEST_F(ItemNoticeTest, NothingIsLostWhenTheEventQueueOverflows) {
     for (int i = 0; i < kCards; ++i) put(std::to_string(i) + ".vcf", "FN:" + std::to_string(i) + "\n");
     fs::remove(file("a.vcf"));
     stall.unlock();
+    // Each in its place, as the queue lost the order: Ann's card may be found gone before the queue is read to its end.
     const Notices notices = take(kCards + 1);
     EXPECT_THAT(notices, testing::Contains(Key(CreatedRemote)).Times(kCards));
-    EXPECT_THAT(notices.back(), Pair(DeletedRemote, ann));
+    EXPECT_THAT(notices, testing::Contains(Pair(DeletedRemote, ann)));
 }
 
 } // namespace
