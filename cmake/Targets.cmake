@@ -18,7 +18,8 @@ function(quillbook_layer folder)
     target_link_libraries(${name} ${ARGN})
 endfunction()
 
-# quillbook_tests(engine/render) makes the program engine_render_tests, whose tests CTest runs one to a process.
+# quillbook_tests(engine/render) makes the program engine_render_tests, whose tests CTest runs one to a process. The
+# list of its tests is written when it is built: were CTest to write it, two runs at once could read it half-written.
 function(quillbook_tests folder)
     string(REPLACE "/" "_" name ${folder}_tests)
     quillbook_sources(sources ${folder})
@@ -27,6 +28,6 @@ function(quillbook_tests folder)
     endif()
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE support GTest::gmock_main ${ARGN})
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                          PROPERTIES TIMEOUT 300 LABELS ${folder})
 endfunction()
