@@ -14,9 +14,11 @@ extern "C" [[gnu::visibility("default")]] const char* __lsan_default_options() {
 }
 
 /// Of Qt the thread sanitizer sees the allocations and copies but not the locks, so what Qt does on threads of its own
-/// (large fills, the file dialog's listing) looks like a race. Our code that Qt calls is still checked.
+/// (large fills, the file dialog's listing) looks like a race. The same goes for GLib, whose main loop those threads
+/// run and whose locks are futexes of its own. Our code that Qt calls is still checked.
 extern "C" [[gnu::visibility("default")]] const char* __tsan_default_suppressions() {
-    return "called_from_lib:libQt6Core.so\ncalled_from_lib:libQt6Gui.so\ncalled_from_lib:libQt6Widgets.so\n";
+    return "called_from_lib:libQt6Core.so\ncalled_from_lib:libQt6Gui.so\ncalled_from_lib:libQt6Widgets.so\n"
+           "called_from_lib:libglib-2.0.so\n";
 }
 
 namespace kivrel::test {
