@@ -29,5 +29,5 @@ function(quillbook_tests folder)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE support GTest::gmock_main ${ARGN})
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                         PROPERTIES TIMEOUT 300 LABELS ${folder})
+                         PROPERTIES TIMEOUT 900 LABELS ${folder})
 endfunction()

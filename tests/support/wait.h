@@ -16,9 +16,10 @@
 namespace kivrel::test {
 
 /// How long a wait for another thread or process may go on before it counts as one that never ends. Only a guard
-/// against a hang: far beyond what a slow but correct run takes on a loaded machine under the sanitizers, yet short of
-/// the time after which CTest ends a test without saying what it was waiting for.
-inline constexpr std::chrono::seconds kPatience = std::chrono::minutes{2};
+/// against a hang: far beyond what a slow but correct run takes on a machine loaded many times over under the
+/// sanitizers, where a flood of notices has taken over a minute, yet short of the time after which CTest ends a test
+/// without saying what it was waiting for.
+inline constexpr std::chrono::seconds kPatience = std::chrono::minutes{5};
 
 /// Waits, in real time, for another thread or process to make a condition true. False when it never does.
 template <typename Condition>
