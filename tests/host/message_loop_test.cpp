@@ -1,6 +1,8 @@
+#include <memory>
 #include <stdexcept>
 #include <thread>
 
+#include <QAbstractEventDispatcher>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -25,8 +27,16 @@ protected:
         red_.paints = 0;
     }
 
-    /// Runs `action` once the real loop has nothing left to do but wait.
-    void when_waiting(std::function<void()> action) { QTimer::singleShot(20ms, &context_, std::move(action)); }
+    /// Runs `action` once the real loop has nothing left to do but wait: in the next wait that it begins, however
+    /// long its turn before that takes.
+    void when_waiting(std::function<void()> action) {
+        auto waiting = std::make_shared<QMetaObject::Connection>();
+        *waiting = QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                                    &context_, [this, waiting, action = std::move(action)] {
+                                        QObject::disconnect(*waiting);
+                                        QTimer::singleShot(0, &context_, action);
+                                    });
+    }
 
     const Deadline deadline_; ///< The real loop runs until something quits it.
     QObject context_;
