@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -71,6 +72,9 @@ using NoticeHandler = std::function<void(ItemNotice, ItemId)>;
 class AddressBook {
 public:
     static constexpr std::size_t kMaxPictureBytes = std::size_t{20} << 20;
+    /// How long a card may be away between a program deleting it and writing it again: one that is back within this
+    /// time was changed, and one that is not was deleted.
+    static constexpr std::chrono::milliseconds kRewriteGrace{300};
 
     /// The book that the settings name. Nothing is read before it is needed.
     AddressBook();

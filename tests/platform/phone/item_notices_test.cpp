@@ -1,5 +1,6 @@
 #include <fstream>
 #include <mutex>
+#include <thread>
 
 #include "platform/phone/address_book_fixture.h"
 #include "support/wait.h"
@@ -20,6 +21,7 @@ using testing::Pair;
 class ItemNoticeTest : public test::AddressBookFixture {
 protected:
     using Notices = std::vector<std::pair<ItemNotice, ItemId>>;
+    using Clock = std::chrono::steady_clock;
 
     ItemNoticeTest() { put("a.vcf", "UID:a\nFN:Ann\n"); }
     ~ItemNoticeTest() override { book.reset(); }
@@ -63,6 +65,26 @@ protected:
         return notices;
     }
 
+    /// Checks that a rewrite which had the card away for `away` was told as one change. A test that stalled for longer
+    /// than the book waits for a card deleted it instead, and wrote it again: that is told as two notices.
+    void expect_one_change(ItemId& id, Clock::duration away) {
+        Notices notices = take(1);
+        if (away < AddressBook::kRewriteGrace || notices.empty() || notices.front() != std::pair(DeletedRemote, id)) {
+            EXPECT_THAT(notices, ElementsAre(Pair(ChangedRemote, id)));
+            return;
+        }
+        if (notices.size() == 1) std::ranges::copy(take(1), std::back_inserter(notices));
+        EXPECT_THAT(notices, ElementsAre(Pair(DeletedRemote, id), Key(CreatedRemote)));
+        id = notices.back().second;
+    }
+
+    /// At most how long the card is away while `rewrite` runs.
+    static Clock::duration away_while(const std::function<void()>& rewrite) {
+        const Clock::time_point began = Clock::now();
+        rewrite();
+        return Clock::now() - began;
+    }
+
     /// While a test holds it, the watcher is stuck after its next notice.
     std::mutex gate;
 
@@ -81,35 +103,55 @@ TEST_F(ItemNoticeTest, OurOwnChangesAreToldOnce) {
 }
 
 TEST_F(ItemNoticeTest, EveryWayOfRewritingACardIsOneChange) {
-    const ItemId ann = start();
+    ItemId ann = start();
     const fs::path finished = home.root() / "finished";
-    const std::vector<std::function<void(const std::string&)>> rewrites{
-        [&](const std::string& text) { write_file(file("a.vcf"), text); },
-        [&](const std::string&) { fs::rename(finished, file("a.vcf")); },
+    const std::vector<std::function<Clock::duration(const std::string&)>> rewrites{
+        [&](const std::string& text) {
+            write_file(file("a.vcf"), text);
+            return Clock::duration();
+        },
         [&](const std::string&) {
-            fs::remove(file("a.vcf"));
-            fs::create_hard_link(finished, file("a.vcf"));
+            fs::rename(finished, file("a.vcf"));
+            return Clock::duration();
+        },
+        [&](const std::string&) {
+            return away_while([&] {
+                fs::remove(file("a.vcf"));
+                fs::create_hard_link(finished, file("a.vcf"));
+            });
         },
         [&](const std::string& text) {
-            fs::rename(file("a.vcf"), file("a.vcf~"));
-            write_file(file("a.vcf"), text);
+            return away_while([&] { // as a program that takes its time, longer than the watcher gathers changes
+                fs::remove(file("a.vcf"));
+                std::this_thread::sleep_for(std::chrono::milliseconds(150));
+                write_file(file("a.vcf"), text);
+            });
+        },
+        [&](const std::string& text) {
+            return away_while([&] {
+                fs::rename(file("a.vcf"), file("a.vcf~"));
+                write_file(file("a.vcf"), text);
+            });
         },
         [&](const std::string& text) {
             write_file(file("a.vcf"), text.substr(0, 20));
             EXPECT_THAT(rest(), IsEmpty());
             std::ofstream(file("a.vcf"), std::ios::app) << text.substr(20);
+            return Clock::duration();
         },
         [&](const std::string& text) {
-            fs::remove(file("a.vcf"));
-            write_file(file("b.vcf"), text);
+            return away_while([&] {
+                fs::remove(file("a.vcf"));
+                write_file(file("b.vcf"), text);
+            });
         },
     };
     for (std::size_t i = 0; i < rewrites.size(); ++i) {
+        SCOPED_TRACE(i);
         const std::string text = card_text("UID:a\nFN:Ann\nTEL:" + std::to_string(i) + "\n");
         fs::remove(finished);
         write_file(finished, text);
-        rewrites[i](text);
-        EXPECT_THAT(take(1), ElementsAre(Pair(ChangedRemote, ann))) << i;
+        expect_one_change(ann, rewrites[i](text));
     }
     fs::rename(file("b.vcf"), file("c.vcf"));
     fs::permissions(file("c.vcf"), fs::perms(0600));
@@ -153,11 +195,13 @@ TEST_F(ItemNoticeTest, TheFolderMayComeGoAndBeReplaced) {
     watch();
     EXPECT_THAT(book->load(), IsEmpty());
     write_file(folder / "a.vcf", card_text("UID:a\n"));
-    const ItemId ann = take(1).at(0).second;
+    ItemId ann = take(1).at(0).second;
 
-    fs::rename(folder, home.root() / "old");
-    fs::rename(home.contacts(), folder);
-    EXPECT_THAT(take(1), ElementsAre(Pair(ChangedRemote, ann)));
+    const Clock::duration away = away_while([&] {
+        fs::rename(folder, home.root() / "old");
+        fs::rename(home.contacts(), folder);
+    });
+    expect_one_change(ann, away);
     fs::remove_all(home.root() / "not");
     EXPECT_THAT(take(1), ElementsAre(Pair(DeletedRemote, ann)));
     write_file(folder / "a.vcf", card_text("UID:a\n"));

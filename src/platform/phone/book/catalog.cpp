@@ -8,9 +8,6 @@
 namespace kivrel::platform {
 namespace {
 
-/// How long a card may be away between a program deleting it and writing it again.
-constexpr std::chrono::milliseconds kGracePeriod{300};
-
 /// A card can turn out to be changed, then to have moved, and then be read.
 constexpr int kFetchAttempts = 4;
 
@@ -78,7 +75,7 @@ std::optional<ItemId> Catalog::keep_or_release(const std::string& name, const Ca
 
 void Catalog::release(ItemId id) {
     files_.erase(files_.find(*std::exchange(listings_.at(id).name, nullptr)));
-    missing_[id] = std::chrono::steady_clock::now() + kGracePeriod;
+    missing_[id] = std::chrono::steady_clock::now() + AddressBook::kRewriteGrace;
     ids_.release(id);
 }
 
