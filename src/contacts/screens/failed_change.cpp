@@ -36,7 +36,7 @@ std::u16string_view reason_key(WriteFailure failure) {
 std::u16string name_of(int oid) {
     const Document& document = *Document::get_instance();
     const ContactEntry* entry = document.find_entry(oid);
-    return entry ? display_name(*entry, document.sorting()) : std::u16string();
+    return entry ? listed_name(*entry, document.sorting()) : std::u16string();
 }
 
 } // namespace

@@ -602,6 +602,16 @@ TEST_F(Card, AChangeThatCannotBeMadeIsToldAndTheScreenShowsTheTruth) {
          {"Delete", "Delete contact"},
          u"Not deleted: Berg Anna\nIt could not be moved to the trash, so it is kept.",
          "|Add photo|Edit name|Anna|"},
+        {"a contact without a name, told by what its row shows",
+         {},
+         [&] {
+             put_card("nobody", "EMAIL:nobody@example.org\r\n");
+             start();
+             tap("nobody@example.org", "Edit");
+         },
+         {"Delete", "Delete contact"},
+         u"Not deleted: nobody@example.org\nIt could not be moved to the trash, so it is kept.",
+         "|nobody@example.org|E-mail|"},
         {"a new contact, in Russian",
          home.contacts(),
          [&] {

@@ -105,6 +105,11 @@ std::u16string display_name(const ContactEntry& entry, Sorting sorting) {
     return join_names(record.first_name, record.last_name, record.company);
 }
 
+std::u16string listed_name(const ContactEntry& entry, Sorting sorting) {
+    std::u16string name = display_name(entry, sorting);
+    return name.empty() ? std::u16string(first_field_value(entry.record)) : name;
+}
+
 std::u16string initial_letter(const ContactEntry& entry, Sorting sorting) {
     return to_upper(first_character(entry, sorting));
 }

@@ -28,6 +28,9 @@ void fill_contact_row(const ContactEntry& entry, RichTextElement& big, RichTextE
 /// The contact's name in one line; empty when it has none.
 std::u16string display_name(const ContactEntry& entry, Sorting sorting);
 
+/// The contact as its list row names it: its name, or else the value of its first field.
+std::u16string listed_name(const ContactEntry& entry, Sorting sorting);
+
 /// The contact's letter on the ruler; empty when it has no name.
 std::u16string initial_letter(const ContactEntry& entry, Sorting sorting);
 
