@@ -98,8 +98,8 @@ void ManualClock::advance(Milliseconds duration) {
 }
 
 bool ManualClock::has_sleeper() const {
-    const Clock& clock = the_clock();
-    const std::lock_guard lock(the_clock().mutex);
+    Clock& clock = the_clock();
+    const std::lock_guard lock(clock.mutex);
     return std::ranges::any_of(clock.sleepers, [&](Milliseconds deadline) { return deadline > clock.uptime(); });
 }
 
