@@ -44,9 +44,9 @@ public:
     /// Creates a contact from the record and gives the record its `oid`.
     ChangeResult add_contact(ContactRecord& record);
 
-    /// Whether the contact is still as `add_contact` makes one from an empty record: nobody, the user or another
-    /// program, has given it anything since, not even what the program does not show.
-    bool is_blank(int oid) { return book_.is_blank(oid); }
+    /// Deletes the contact while it is still as `add_contact` makes one from an empty record: nobody, the user or
+    /// another program, has given it anything since, not even what the program does not show. True when it went.
+    platform::WriteResult<bool> delete_if_blank(int oid) { return book_.remove_if_blank(oid); }
 
     /// Writes the three names and the record's fields. Kinds that the record has no field of stay as they are.
     ChangeResult update_contact(const ContactRecord& record);

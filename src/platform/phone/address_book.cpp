@@ -56,8 +56,8 @@ public:
 
     std::optional<std::string> text_of(ItemId id) {
         const auto lock = open();
-        std::optional<StoredCard> card = catalog_.fetch(id);
-        return card ? std::optional(std::move(card->text)) : std::nullopt;
+        WriteResult<StoredCard> card = writer_.read(id);
+        return card ? std::optional((*card).text) : std::nullopt;
     }
 
     WriteResult<ItemId> create(const CardWriter::Edit& edit) {
@@ -65,9 +65,9 @@ public:
         return writer_.create(edit);
     }
 
-    bool is_blank(ItemId id) {
+    WriteResult<bool> remove_if_blank(ItemId id) {
         const auto lock = open();
-        return writer_.is_blank(id);
+        return writer_.remove_if_blank(id);
     }
 
     WriteResult<> change(ItemId id, const CardWriter::Edit& edit) {
@@ -170,8 +170,8 @@ WriteResult<ItemId> AddressBook::add(std::span<const PropertyValue> values) {
     return impl_->create([&](const vcard::Card& card) { return with_values(card, values); });
 }
 
-bool AddressBook::is_blank(ItemId id) {
-    return impl_->is_blank(id);
+WriteResult<bool> AddressBook::remove_if_blank(ItemId id) {
+    return impl_->remove_if_blank(id);
 }
 
 WriteResult<> AddressBook::update(ItemId id, std::span<const PropertyValue> values) {

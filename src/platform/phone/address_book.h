@@ -72,8 +72,8 @@ using NoticeHandler = std::function<void(ItemNotice, ItemId)>;
 class AddressBook {
 public:
     static constexpr std::size_t kMaxPictureBytes = std::size_t{20} << 20;
-    /// How long a card may be away between a program deleting it and writing it again: one that is back within this
-    /// time was changed, and one that is not was deleted.
+    /// How long a card may be away between a program deleting it and writing it again, or cut short while a program
+    /// writes it in place: one that is whole again within this time was changed, and one that is not was deleted.
     static constexpr std::chrono::milliseconds kRewriteGrace{300};
 
     /// The book that the settings name. Nothing is read before it is needed.
@@ -93,15 +93,17 @@ public:
     /// Every readable contact, in the order of the file names. A missing folder is an empty book.
     std::vector<ContactItem> load();
 
-    /// Nothing when there is no such contact or its card cannot be read.
+    /// Nothing when there is no such contact or its card cannot be read. A card that another program is rewriting
+    /// at that moment is waited for, briefly.
     std::optional<ContactItem> read(ItemId id);
 
     /// Creates a contact, and the folder if need be. Empty texts are left out.
     WriteResult<ItemId> add(std::span<const PropertyValue> values);
 
-    /// Whether the contact's card holds just what `add` writes for no values at all: nobody has given it anything
-    /// since, not even what the program does not show, such as a note or a birthday.
-    bool is_blank(ItemId id);
+    /// Removes the contact when its card holds just what `add` writes for no values at all: nobody has given it
+    /// anything since, not even what the program does not show, such as a note or a birthday. Such a card holds
+    /// nothing of anybody's, so where the trash cannot take it, it is deleted outright. True when it was removed.
+    WriteResult<bool> remove_if_blank(ItemId id);
 
     /// Sets the given properties; an empty text deletes one. All else keeps its bytes, and every other value stays
     /// under its property. When nothing differs, nothing is written or reported, and the change counts as made.
@@ -109,9 +111,10 @@ public:
     WriteResult<> update(ItemId id, std::span<const PropertyValue> values);
 
     /// Moves the card to the desktop's trash. When the trash cannot be made or reached, or refuses it, the card stays.
+    /// A card that another program is rewriting at that moment is waited for, briefly.
     WriteResult<> remove(ItemId id);
 
-    /// The bytes of the contact's picture file; nothing when the card holds none.
+    /// The bytes of the contact's picture file; nothing when the card holds none. Waits as `read` does.
     std::optional<std::string> picture(ItemId id);
 
     /// Stores the bytes of a picture file as they are. Fails for none, or more than `kMaxPictureBytes`.

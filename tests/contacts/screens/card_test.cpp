@@ -248,6 +248,17 @@ TEST_F(Card, ANewContactLeftBlankIsDeletedWhenItsCardCloses) {
     EXPECT_THAT(new_card(), testing::ContainsRegex("TEL[^:]*HOME[^:]*:555\r\n")) << "a field alone is kept";
 }
 
+TEST_F(Card, ANewContactLeftBlankLeavesNoCardWhereTheTrashCannotTakeIt) {
+    write_file(home.root() / "data/Trash/files", "the trash takes nothing");
+    start();
+    tap("Menu", "New contact");
+    ASSERT_THAT(new_card(), HasSubstr("\r\nN:;;;;\r\n"));
+    key(KeyCode::Backspace); // Escape: done
+    key(KeyCode::Backspace); // and back
+    EXPECT_EQ(new_card(), "0 new cards");
+    EXPECT_TRUE(driver.run_until([&] { return shown_rows("ContactsList").size() == 3; })) << "its row goes";
+}
+
 TEST_F(Card, ANewContactLeftBlankIsDeletedWhenTheProgramEnds) {
     start();
     tap("Menu", "New contact");
@@ -651,6 +662,20 @@ TEST_F(Card, TheScreensOfAClickThatFailedMayCloseUnderItsMessageBox) {
     EXPECT_THAT(driver.dialogs_seen(),
                 ElementsAre(u"Not deleted: Berg Anna\nIt could not be moved to the trash, so it is kept."));
     EXPECT_THAT(texts(), testing::StartsWith("|Chen Mei|Atelier 9|Nowak Łukasz|"));
+}
+
+TEST_F(Card, ACardLeftCutShortClosesAndComesBackWithItsStarWhenWhole) {
+    start();
+    tap("Chen Mei", "favorite");
+    const std::string whole = card("mei");
+    write_file(card_file("mei"), whole.substr(0, 40)); // as a writer that was killed or met a full disk leaves it
+    ASSERT_TRUE(goes("Atelier 9")) << "its card closes, and its row goes";
+    EXPECT_THAT(texts(), testing::StartsWith("|Berg Anna|Northwind|Nowak Łukasz|"));
+
+    write_file(card_file("mei"), whole);
+    ASSERT_TRUE(comes("|Chen Mei|"));
+    tap("Favourites");
+    EXPECT_THAT(texts(), testing::StartsWith("|Chen Mei|Atelier 9|"));
 }
 
 TEST_F(Card, AStarIsSwitchedBothWaysAndSurvivesARestart) {

@@ -8,6 +8,7 @@
 
 #include "platform/phone/address_book_fixture.h"
 #include "platform/phone/book/card_writer.h"
+#include "platform/phone/book/patience.h"
 #include "platform/phone/vcard/editing.h"
 #include "platform/system/clock.h"
 #include "support/child_process.h"
@@ -24,6 +25,7 @@ using test::read_file;
 using test::ReadOnly;
 using test::Values;
 using test::write_file;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 using AddressBookTest = test::AddressBookFixture;
@@ -65,7 +67,7 @@ TEST_F(AddressBookTest, ANewCardHoldsWhatItWasGivenAndNothingMore) {
                                    "TITLE:Cook\\, Chef\r\nEND:VCARD\r\n");
 }
 
-TEST_F(AddressBookTest, ANewCardIsBlankUntilAnybodyGivesItAnything) {
+TEST_F(AddressBookTest, ANewCardLeftBlankIsRemovedUnlessAnybodyGaveItAnything) {
     const auto written_by_another = [&](ItemId id, std::string_view from, std::string_view to) {
         const fs::path card = *fs::directory_iterator(home.contacts());
         std::string text = read_file(card);
@@ -108,9 +110,10 @@ TEST_F(AddressBookTest, ANewCardIsBlankUntilAnybodyGivesItAnything) {
         fs::remove_all(home.contacts());
         restart();
         const ItemId id = make(book->add(Values{{FirstName, u""}}).value_or(0));
-        EXPECT_EQ(book->is_blank(id), is_blank) << change;
+        EXPECT_EQ(book->remove_if_blank(id).value_or(!is_blank), is_blank) << change;
+        EXPECT_EQ(fs::is_empty(home.contacts()), is_blank) << change;
     }
-    EXPECT_FALSE(book->is_blank(12345)) << "no such contact";
+    EXPECT_EQ(book->remove_if_blank(12345).value_or(true), false) << "no such contact";
 }
 
 TEST_F(AddressBookTest, AWriteAppliesToTheFileAsItIsNow) {
@@ -146,38 +149,47 @@ TEST_F(AddressBookTest, AnotherProgramsWriteDuringOursIsNotLost) {
     EXPECT_EQ(read_file(file("a.vcf")), card_text("UID:a\nNOTE:theirs\nTITLE:ours\n"));
 }
 
-TEST_F(AddressBookTest, ASaveWaitsBrieflyForAnotherProgramThatRewritesTheCardInPlace) {
+TEST_F(AddressBookTest, ASaveOrAReadingWaitsBrieflyForAnotherProgramThatRewritesTheCardInPlace) {
     put("a.vcf", "UID:a\nFN:Ann\n");
     const ItemId id = restart()["Ann"];
-    const std::string theirs = card_text("UID:a\nFN:Ann\nNOTE:theirs, written slowly\n");
+    const std::string theirs =
+        card_text("UID:a\nFN:Ann\nNOTE:theirs, written slowly\nTITLE:Cook\nPHOTO;ENCODING=b;TYPE=GIF:R0lGODlh\n");
     ManualClock clock;
-    // Another program empties the card and writes it again in that many pieces, one each time that the save waits.
-    const auto save_while_rewritten = [&](int pieces) {
+    // Another program empties the card and writes it again in that many pieces, one each time that the job waits.
+    const auto while_rewritten = [&]<typename Job>(int pieces, const Job& job) {
         const std::size_t size = theirs.size() / pieces + 1;
         const auto piece = [&](int index) { return theirs.substr(std::min(index * size, theirs.size()), size); };
         std::ofstream writer(file("a.vcf"), std::ios::binary | std::ios::trunc);
         writer << piece(0) << std::flush;
         const Milliseconds started = uptime();
-        auto saved = std::async(std::launch::async, [&] { return book->update(id, Values{{JobTitle, u"ours"}}); });
-        const auto is_over = [&] { return saved.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
-        for (int index = 1; index < std::min(pieces, CardWriter::kAttempts); ++index) {
+        auto done = std::async(std::launch::async, job);
+        const auto is_over = [&] { return done.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
+        for (int index = 1; index < std::min(pieces, kRewriteAttempts); ++index) {
             EXPECT_TRUE(test::eventually([&] { return clock.has_sleeper() || is_over(); }));
             if (!clock.has_sleeper()) break; // it has not waited for the card
             writer << piece(index) << std::flush;
-            clock.advance(CardWriter::kPause);
+            clock.advance(kRewritePause);
         }
-        const WriteResult<> result = saved.get();
+        auto result = done.get();
         EXPECT_LE(uptime() - started, Milliseconds(200)) << "the UI waits for it";
         return result;
     };
+    const auto save = [&] { return book->update(id, Values{{Mobile, u"1"}}); };
+    const auto read = [&] { return book->read(id); };
 
-    EXPECT_TRUE(save_while_rewritten(CardWriter::kAttempts));
-    EXPECT_EQ(read_file(file("a.vcf")), card_text("UID:a\nFN:Ann\nNOTE:theirs, written slowly\nTITLE:ours\n"));
+    EXPECT_TRUE(while_rewritten(kRewriteAttempts, save));
+    EXPECT_EQ(read_file(file("a.vcf")), card_text("UID:a\nFN:Ann\nNOTE:theirs, written slowly\nTITLE:Cook\n"
+                                                  "PHOTO;ENCODING=b;TYPE=GIF:R0lGODlh\nTEL;TYPE=CELL:1\n"));
+    const std::optional<ContactItem> item = while_rewritten(kRewriteAttempts, read);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->properties, (Values{{FirstName, u"Ann"}, {JobTitle, u"Cook"}}));
+    EXPECT_EQ(while_rewritten(kRewriteAttempts, [&] { return book->picture(id); }), "GIF89a");
 
     testing::internal::CaptureStderr();
-    EXPECT_EQ(save_while_rewritten(CardWriter::kAttempts + 1).failure(), WriteFailure::Rewritten);
+    EXPECT_EQ(while_rewritten(kRewriteAttempts + 1, save).failure(), WriteFailure::Rewritten);
     EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(": another program keeps changing it\n"));
     EXPECT_TRUE(theirs.starts_with(read_file(file("a.vcf")))) << "theirs, as far as it has come";
+    EXPECT_EQ(while_rewritten(kRewriteAttempts + 1, read), std::nullopt);
 }
 
 TEST_F(AddressBookTest, ASaveThatChangesNothingWritesNothing) {
@@ -271,11 +283,55 @@ TEST_F(AddressBookTest, ACardIsKeptWhereverTheTrashCannotTakeIt) {
         EXPECT_THAT(errors, HasSubstr(why)) << trash;
         EXPECT_EQ(read_file(file("a.vcf")), card_text("FN:Ann\n")) << trash;
         EXPECT_TRUE(book->read(id)) << trash;
+
+        const ItemId blank = book->add({}).value_or(0);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(book->remove_if_blank(blank).value_or(false), true) << trash;
+        testing::internal::GetCapturedStderr();
+        EXPECT_THAT(CardFolder(home.contacts()).card_names(), ElementsAre("a.vcf")) << "a blank card goes all the same";
     }
     fs::remove_all(data);
     home.set_variable("XDG_DATA_HOME", data);
     EXPECT_TRUE(book->remove(id));
     EXPECT_TRUE(fs::is_empty(home.contacts()));
+}
+
+TEST_F(AddressBookTest, ACardInTheTrashNeverReplacesWhatIsThereUnderItsName) {
+    const fs::path trash = home.root() / "data/Trash";
+    write_file(trash / "files/a.vcf", "theirs, without a note");
+    fs::create_symlink("nowhere", trash / "files/a.2.vcf");
+    write_file(trash / "info/a.3.vcf.trashinfo", "a note without its file");
+    put("a.vcf", "FN:Ann\n");
+    EXPECT_TRUE(book->remove(restart()["Ann"]));
+    EXPECT_EQ(read_file(trash / "files/a.vcf"), "theirs, without a note");
+    EXPECT_EQ(fs::read_symlink(trash / "files/a.2.vcf"), "nowhere");
+    EXPECT_EQ(read_file(trash / "info/a.3.vcf.trashinfo"), "a note without its file");
+    EXPECT_EQ(read_file(trash / "files/a.4.vcf"), card_text("FN:Ann\n"));
+    EXPECT_THAT(read_file(trash / "info/a.4.vcf.trashinfo"), HasSubstr("/contacts/a.vcf\n"));
+}
+
+TEST_F(AddressBookTest, ADeleteThatFailsSaysWhetherTheFolderOrTheDiskIsTheCause) {
+    put("a.vcf", "FN:Ann\n");
+    const ItemId id = restart()["Ann"];
+    {
+        const ReadOnly read_only(home.contacts());
+        if (!read_only.holds()) GTEST_SKIP() << "this user cannot make a folder read-only";
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(book->remove(id).failure(), WriteFailure::ReadOnly);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("cannot move to the trash"));
+    }
+    EXPECT_EQ(read_file(file("a.vcf")), card_text("FN:Ann\n"));
+
+    if (!allow_mounting()) GTEST_SKIP() << "this user may not mount";
+    const fs::path data = home.root() / "data";
+    fs::create_directories(data);
+    ASSERT_EQ(::mount("none", data.c_str(), "tmpfs", 0, "size=16k"), 0);
+    std::ofstream(data / "filler", std::ios::binary) << std::string(64 << 10, 'x');
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(book->remove(id).failure(), WriteFailure::NoRoom);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("No space left on device"));
+    ::umount2(data.c_str(), MNT_DETACH);
+    EXPECT_EQ(read_file(file("a.vcf")), card_text("FN:Ann\n"));
 }
 
 TEST_F(AddressBookTest, ACardSharedThroughItsGroupStaysInThatGroup) {

@@ -65,7 +65,7 @@ protected:
         return notices;
     }
 
-    /// Checks that a rewrite which had the card away for `away` was told as one change. A test that stalled for longer
+    /// Checks that a rewrite which had the card away or cut short for `away` was told as one change. A test that stalled for longer
     /// than the book waits for a card deleted it instead, and wrote it again: that is told as two notices.
     void expect_one_change(ItemId& id, Clock::duration away) {
         Notices notices = take(1);
@@ -106,10 +106,7 @@ TEST_F(ItemNoticeTest, EveryWayOfRewritingACardIsOneChange) {
     ItemId ann = start();
     const fs::path finished = home.root() / "finished";
     const std::vector<std::function<Clock::duration(const std::string&)>> rewrites{
-        [&](const std::string& text) {
-            write_file(file("a.vcf"), text);
-            return Clock::duration();
-        },
+        [&](const std::string& text) { return away_while([&] { write_file(file("a.vcf"), text); }); },
         [&](const std::string&) {
             fs::rename(finished, file("a.vcf"));
             return Clock::duration();
@@ -134,10 +131,11 @@ TEST_F(ItemNoticeTest, EveryWayOfRewritingACardIsOneChange) {
             });
         },
         [&](const std::string& text) {
-            write_file(file("a.vcf"), text.substr(0, 20));
-            EXPECT_THAT(rest(), IsEmpty());
-            std::ofstream(file("a.vcf"), std::ios::app) << text.substr(20);
-            return Clock::duration();
+            return away_while([&] { // in place, and slowly
+                write_file(file("a.vcf"), text.substr(0, 20));
+                std::this_thread::sleep_for(std::chrono::milliseconds(150));
+                std::ofstream(file("a.vcf"), std::ios::app) << text.substr(20);
+            });
         },
         [&](const std::string& text) {
             return away_while([&] {
@@ -156,6 +154,24 @@ TEST_F(ItemNoticeTest, EveryWayOfRewritingACardIsOneChange) {
     fs::rename(file("b.vcf"), file("c.vcf"));
     fs::permissions(file("c.vcf"), fs::perms(0600));
     EXPECT_THAT(rest(), IsEmpty());
+}
+
+TEST_F(ItemNoticeTest, ACardLeftCutShortIsDeletedAfterAWhileAndComesBackWhenWhole) {
+    const ItemId ann = start();
+    const std::string text = test::read_file(file("a.vcf"));
+    const Clock::time_point cut = Clock::now();
+    write_file(file("a.vcf"), text.substr(0, 20)); // as a writer that was killed leaves it
+    EXPECT_THAT(take(1), ElementsAre(Pair(DeletedRemote, ann)));
+    EXPECT_GE(Clock::now() - cut, AddressBook::kRewriteGrace);
+    EXPECT_EQ(book->read(ann), std::nullopt);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(book->update(ann, Values{{PropertyId::Mobile, u"1"}}).failure(), WriteFailure::Gone);
+    EXPECT_EQ(book->remove(ann).failure(), WriteFailure::Gone);
+    testing::internal::GetCapturedStderr();
+
+    write_file(file("a.vcf"), text);
+    EXPECT_THAT(take(1), ElementsAre(Pair(CreatedRemote, ann)));
+    EXPECT_TRUE(book->update(ann, Values{{PropertyId::Mobile, u"1"}}));
 }
 
 TEST_F(ItemNoticeTest, AFileThatNowHoldsSomebodyElseIsADeletionAndACreation) {

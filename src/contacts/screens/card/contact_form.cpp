@@ -153,7 +153,7 @@ void ContactForm::discard_if_blank() {
     // The card may not have heard yet of what was just written, so the store decides. Left blank, the contact would
     // be a nameless row in the list, and on every device it syncs with; but whatever somebody gave it, be it only a
     // photo or a note from a sync, is theirs to keep. The user asked for none of this, so a failure is not shown.
-    if (store().is_blank(record().oid)) std::ignore = Document::get_instance()->delete_contact(record().oid);
+    std::ignore = store().delete_if_blank(record().oid);
 }
 
 void ContactForm::show_mode() {

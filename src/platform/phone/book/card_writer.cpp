@@ -2,7 +2,9 @@
 
 #include <QUuid>
 
+#include "platform/phone/book/patience.h"
 #include "platform/phone/book/trash.h"
+#include "platform/phone/book/write_failure.h"
 #include "platform/phone/vcard/editing.h"
 #include "platform/system/clock.h"
 #include "platform/system/failure.h"
@@ -14,18 +16,11 @@ namespace {
 /// A new card's file is named after its UID.
 constexpr std::string_view kNewCardEnding = ".vcf";
 
-WriteFailure failure_of(std::error_code error) {
-    switch (error.default_error_condition().value()) {
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG: return WriteFailure::NoRoom;
-    case EROFS:
-    case EACCES:
-    case EPERM: return WriteFailure::ReadOnly;
-    case ENOENT:
-    case ENOTDIR: return WriteFailure::NoFolder;
-    default: return WriteFailure::Other;
-    }
+/// Still what `create` makes of an edit that changes nothing.
+bool is_blank(const StoredCard& card) {
+    if (!card.name.ends_with(kNewCardEnding)) return false;
+    const std::string_view uid = std::string_view(card.name).substr(0, card.name.size() - kNewCardEnding.size());
+    return vcard::is_blank_card(vcard::Card(card.text), uid);
 }
 
 } // namespace
@@ -41,11 +36,29 @@ WriteResult<ItemId> CardWriter::create(const Edit& edit) {
     return catalog_.note_created(*card);
 }
 
-bool CardWriter::is_blank(ItemId id) {
+WriteResult<StoredCard> CardWriter::read(ItemId id) {
+    return retry_while_rewritten([&]() -> WriteResult<StoredCard> {
+        std::optional<StoredCard> card = catalog_.fetch(id);
+        if (card) return std::move(*card);
+        return catalog_.is_being_written(id) ? WriteFailure::Rewritten : WriteFailure::Gone;
+    });
+}
+
+// One step, under the book's lock, so that nothing that a sync gives the card meanwhile is taken with it.
+WriteResult<bool> CardWriter::remove_if_blank(ItemId id) {
     const std::optional<StoredCard> card = catalog_.fetch(id);
-    if (!card || !card->name.ends_with(kNewCardEnding)) return false;
-    const std::string_view uid = std::string_view(card->name).substr(0, card->name.size() - kNewCardEnding.size());
-    return vcard::is_blank_card(vcard::Card(card->text), uid);
+    if (!card || !is_blank(*card)) return false;
+    const std::filesystem::path file = folder_ / card->name;
+    if (!discard_file(file)) {
+        std::error_code error;
+        std::filesystem::remove(file, error);
+        if (error) {
+            report_failure("cannot remove", file, error);
+            return failure_of(error);
+        }
+    }
+    catalog_.note_deleted(id);
+    return true;
 }
 
 WriteResult<> CardWriter::change(ItemId id, const Edit& edit) {
@@ -56,14 +69,8 @@ WriteResult<> CardWriter::remove(ItemId id) {
     return patiently([&] { return try_remove(id); });
 }
 
-// A program that rewrites a card in place leaves it half-written for a moment, and one that writes it while we do
-// makes us start again from theirs. Either is soon done; the UI waits for it less than a fifth of a second.
 WriteResult<> CardWriter::patiently(const std::function<WriteResult<>()>& attempt) {
-    WriteResult<> result = attempt();
-    for (int attempts = 1; attempts < kAttempts && result.failure() == WriteFailure::Rewritten; ++attempts) {
-        sleep_for(kPause);
-        result = attempt();
-    }
+    const WriteResult<> result = retry_while_rewritten(attempt);
     if (result.failure() == WriteFailure::Rewritten) {
         report_failure("cannot save a card in", folder_, "another program keeps changing it");
     }
@@ -91,7 +98,7 @@ WriteResult<> CardWriter::try_change(ItemId id, const Edit& edit) {
 WriteResult<> CardWriter::try_remove(ItemId id) {
     const std::optional<StoredCard> card = catalog_.fetch(id);
     if (!card) return missing(id);
-    if (!discard_file(folder_ / card->name)) return WriteFailure::Trash;
+    if (const WriteResult<> discarded = discard_file(folder_ / card->name); !discarded) return discarded;
     catalog_.note_deleted(id);
     return {};
 }

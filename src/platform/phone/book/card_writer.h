@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -18,17 +17,17 @@ public:
     /// A card's new text, or nothing when it cannot be changed so.
     using Edit = std::function<std::optional<std::string>(const vcard::Card&)>;
 
-    /// How often a card that another program is writing at that moment is tried, with a pause before each retry.
-    static constexpr int kAttempts = 8;
-    static constexpr std::chrono::milliseconds kPause{25};
-
     CardWriter(std::filesystem::path folder, Catalog& catalog) : folder_(std::move(folder)), catalog_(catalog) {}
 
     /// The edit is made to a blank card.
     WriteResult<ItemId> create(const Edit& edit);
 
-    /// Whether the contact's card is still what `create` makes of an edit that changes nothing.
-    bool is_blank(ItemId id);
+    /// The contact's card as it is on disk now. One that another program is rewriting at that moment is waited for.
+    WriteResult<StoredCard> read(ItemId id);
+
+    /// Removes the contact when its card is still what `create` makes of an edit that changes nothing, and tells
+    /// whether it did. Such a card holds nothing of anybody's, so it goes even where the trash cannot take it.
+    WriteResult<bool> remove_if_blank(ItemId id);
 
     /// When another program writes the card while ours is on its way to the disk, or is still writing it when it is
     /// read, the edit is made again, to theirs.
@@ -37,7 +36,7 @@ public:
     WriteResult<> remove(ItemId id);
 
 private:
-    /// Repeats an attempt while it fails for another program's write.
+    /// Repeats an attempt while it fails for another program's write, and reports when that never ends.
     WriteResult<> patiently(const std::function<WriteResult<>()>& attempt);
 
     WriteResult<> try_change(ItemId id, const Edit& edit);

@@ -61,20 +61,30 @@ std::vector<ContactItem> Catalog::compare(const CardFolder& folder, std::vector<
     return items;
 }
 
-// A file that has changed may hold somebody else now, so its card has to claim an id like any new one.
+// A file that has changed may hold somebody else now, so its card has to claim an id like any new one. One that is
+// cut short keeps its listing for a while, as another program may be writing it in place; but if it stays so, as a
+// writer that was killed or met a full disk leaves it, it is no card, as it would not be after a restart.
 std::optional<ItemId> Catalog::keep_or_release(const std::string& name, const CardReading& reading) {
     const auto file = files_.find(name);
     if (file == files_.end()) return std::nullopt;
     const ItemId id = file->second;
-    Listing& listing = listings_.at(id);
-    listing.is_being_written = reading.defect == vcard::Defect::Incomplete;
-    if (listing.is_being_written || (reading.is_card() && reading.content == listing.content)) return id;
+    if (reading.defect == vcard::Defect::Incomplete) {
+        const TimePoint now = std::chrono::steady_clock::now();
+        const TimePoint deadline = cut_short_.try_emplace(id, now + AddressBook::kRewriteGrace).first->second;
+        if (deadline > now) return id;
+        release(id);
+        missing_[id] = deadline; // it has had its grace
+        return std::nullopt;
+    }
+    cut_short_.erase(id);
+    if (reading.is_card() && reading.content == listings_.at(id).content) return id;
     release(id);
     return std::nullopt;
 }
 
 void Catalog::release(ItemId id) {
     files_.erase(files_.find(*std::exchange(listings_.at(id).name, nullptr)));
+    cut_short_.erase(id);
     missing_[id] = std::chrono::steady_clock::now() + AddressBook::kRewriteGrace;
     ids_.release(id);
 }
@@ -89,7 +99,16 @@ void Catalog::list(ItemId id, std::string name, std::size_t content, ItemNotice 
 
 std::optional<Catalog::TimePoint> Catalog::expire_missing() {
     const TimePoint now = std::chrono::steady_clock::now();
+    std::vector<std::string> overdue; // read once more, in case they are whole now
     std::optional<TimePoint> next;
+    for (const auto& [id, deadline] : cut_short_) {
+        if (deadline <= now) {
+            overdue.push_back(*listings_.at(id).name);
+        } else {
+            next = std::min(next.value_or(deadline), deadline);
+        }
+    }
+    compare(std::move(overdue));
     for (auto missing = missing_.begin(); missing != missing_.end();) {
         const auto [id, deadline] = *missing;
         if (deadline > now) {
@@ -114,11 +133,6 @@ std::optional<StoredCard> Catalog::fetch(ItemId id) {
         compare({card.name});
     }
     return std::nullopt;
-}
-
-bool Catalog::is_being_written(ItemId id) const {
-    const auto listing = listings_.find(id);
-    return listing != listings_.end() && listing->second.is_being_written;
 }
 
 ItemId Catalog::note_created(const StoredCard& card) {

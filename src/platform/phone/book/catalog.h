@@ -36,15 +36,16 @@ public:
     /// Reads those files, which may be new, changed or gone. No name may be given twice.
     void compare(std::vector<std::string> names);
 
-    /// Reports as deleted the contacts whose cards have stayed away too long to be in the midst of a rewrite or a
-    /// rename, and says when the next will have.
+    /// Reports as deleted the contacts whose cards have stayed away, or cut short, too long to be in the midst of a
+    /// rewrite or a rename, and says when the next will have.
     std::optional<TimePoint> expire_missing();
 
     /// The contact's card as it is on disk now, wherever it has moved. It is one complete card.
     std::optional<StoredCard> fetch(ItemId id);
 
-    /// Whether the contact's card was cut short when it was last read, as while another program writes it in place.
-    bool is_being_written(ItemId id) const;
+    /// Whether the contact's card was cut short when it was last read, as while another program writes it in place,
+    /// and it is still listed with what it held before.
+    bool is_being_written(ItemId id) const { return cut_short_.contains(id); }
 
     /// What the book itself has done to the folder.
     ItemId note_created(const StoredCard& card);
@@ -56,7 +57,6 @@ private:
         /// A key of `files_`; null while the card is missing.
         const std::string* name = nullptr;
         std::size_t content = 0;
-        bool is_being_written = false;
     };
 
     std::vector<ContactItem> compare(const CardFolder& folder, std::vector<std::string> names);
@@ -74,6 +74,8 @@ private:
     std::unordered_map<ItemId, Listing> listings_;
     /// Listed contacts without a card, and until when it may come back.
     std::unordered_map<ItemId, TimePoint> missing_;
+    /// Listed contacts whose card was cut short, and until when it may be whole again.
+    std::unordered_map<ItemId, TimePoint> cut_short_;
     /// What was last said about each skipped file.
     std::unordered_map<std::string, std::string> problems_;
 };

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include <QDateTime>
 #include <QStandardPaths>
 
+#include "platform/phone/book/write_failure.h"
 #include "platform/system/clock.h"
 #include "platform/system/descriptor.h"
 #include "platform/system/failure.h"
@@ -81,12 +83,17 @@ std::error_code move_to_trash(const fs::path& file, const fs::path& trash) {
 
 } // namespace
 
-bool discard_file(const fs::path& file) {
+WriteResult<> discard_file(const fs::path& file) {
     // A trash that cannot be reached is no reason to destroy the card: the user may want it back.
     std::error_code error;
     if (const std::optional<fs::path> trash = open_trash(error)) error = move_to_trash(file, *trash);
-    if (error) report_failure("cannot move to the trash", file, error);
-    return !error;
+    if (!error) return {};
+    report_failure("cannot move to the trash", file, error);
+    // Whichever end of the move refused, a folder that may not be written would have kept the file anyway.
+    if (::faccessat(AT_FDCWD, file.parent_path().c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+        return WriteFailure::ReadOnly;
+    }
+    return failure_of(error) == WriteFailure::NoRoom ? WriteFailure::NoRoom : WriteFailure::Trash;
 }
 
 } // namespace kivrel::platform
