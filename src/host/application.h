@@ -80,8 +80,8 @@ public:
     /// Under a dialog it does nothing; a message box comes to the front in place of the window.
     void bring_to_front() { game_base_.window().bring_to_front(); }
 
-    /// Shows a box with an OK button and waits until it is dismissed. Any thread.
-    void show_message(std::u16string_view text) { game_base_.show_message(text); }
+    /// Shows a box with an OK button, which reads `button`, and waits until it is dismissed. Any thread.
+    void show_message(std::u16string_view text, std::u16string_view button) { game_base_.show_message(text, button); }
 
     void use_direct_display(Orientation orientation) { game_base_.display().use_direct(orientation); }
     void use_gdi_display(Taskbar taskbar) { game_base_.display().use_windowed(taskbar); }

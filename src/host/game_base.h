@@ -34,7 +34,9 @@ public:
     /// These three may be called from any thread.
     ScreenInfo get_screen_info() const;
     void set_contact_sink(MessageSink* sink);
-    void show_message(std::u16string_view text) { message_box_.show(program_name(), text); }
+    void show_message(std::u16string_view text, std::u16string_view button) {
+        message_box_.show(program_name(), text, button);
+    }
 
     ScreenInfo get_client_area() const;
 

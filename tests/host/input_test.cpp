@@ -108,7 +108,7 @@ TEST_F(InputTest, ThePenIsFollowedOutOfTheWindow) {
 
 TEST_F(InputTest, APressThatIsTakenAwayEndsOnceAsCancelled) {
     const std::function<void()> interruptions[] = {
-        [&] { app_.show_message(u"Hello"); },
+        [&] { app_.show_message(u"Hello", u"OK"); },
         [&] { send(QTouchEvent(QEvent::TouchCancel, QPointingDevice::primaryPointingDevice())); },
         [&] { app_.minimize(); },
     };

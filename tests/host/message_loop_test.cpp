@@ -211,7 +211,7 @@ TEST_F(MessageLoopTest, NoticesTimersAndFramesGoOnUnderADialogThatAClickOpened) 
     Timer timer(alarm);
     witness_.on_notice = [&] { app_.push_screen(green_, Layer::FullScreen, Animate::No); };
     red_.on_input = [&](const std::string& event) {
-        if (event.starts_with("release")) app_.show_message(u"Hello");
+        if (event.starts_with("release")) app_.show_message(u"Hello", u"OK");
     };
     driver_.on_next_dialog([&](Dialog&) {
         timer.start(0.01);

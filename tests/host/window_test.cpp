@@ -107,7 +107,7 @@ TEST_F(WindowTest, ASignalEndsTheProgramEvenUnderADialog) {
         EXPECT_FALSE(driver_.frame());
         EXPECT_FALSE(dialog.is_up());
     });
-    app_.show_message(u"Hello");
+    app_.show_message(u"Hello", u"OK");
     EXPECT_FALSE(driver_.frame());
 }
 
@@ -118,17 +118,18 @@ TEST_F(WindowTest, AMessageBoxComesToTheFrontInPlaceOfTheWindow) {
         app_.bring_to_front();
         EXPECT_FALSE(box.isMinimized());
     });
-    app_.show_message(u"No skins");
+    app_.show_message(u"No skins", u"OK");
 }
 
 TEST_F(WindowTest, AnotherThreadWaitsForItsMessageBox) {
     std::atomic<bool> returned = false;
     driver_.on_next_dialog([&](Dialog& dialog) {
         EXPECT_EQ(dialog.title(), u"Quillbook");
+        EXPECT_THAT(dialog.buttons(), ElementsAre(u"Закрыть"));
         EXPECT_FALSE(returned);
     });
     const std::jthread loader([&] {
-        app_.show_message(u"No skins");
+        app_.show_message(u"No skins", u"Закрыть");
         returned = true;
     });
     EXPECT_TRUE(driver_.run_until([&] { return returned.load(); }));
@@ -139,8 +140,8 @@ TEST_F(WindowTest, TheEndOfTheLoopFreesAThreadThatWantsAMessageBox) {
     std::atomic<bool> started = false;
     std::thread waiting([&] {
         started = true;
-        app_.show_message(u"Asked before the end, most likely");
-        app_.show_message(u"Asked after it");
+        app_.show_message(u"Asked before the end, most likely", u"OK");
+        app_.show_message(u"Asked after it", u"OK");
     });
     eventually([&] { return started.load(); });
     driver_.close();

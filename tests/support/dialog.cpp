@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "platform/system/qt_text.h"
 
@@ -30,6 +31,12 @@ std::u16string Dialog::text() const {
 std::vector<std::u16string> Dialog::fields() const {
     std::vector<std::u16string> texts;
     for (const QLineEdit* field : dialog_.findChildren<QLineEdit*>()) texts.push_back(from_qt(field->text()));
+    return texts;
+}
+
+std::vector<std::u16string> Dialog::buttons() const {
+    std::vector<std::u16string> texts;
+    for (const QPushButton* button : dialog_.findChildren<QPushButton*>()) texts.push_back(from_qt(button->text()));
     return texts;
 }
 

@@ -23,6 +23,9 @@ public:
     /// What its single-line fields hold, in the order in which they were made.
     std::vector<std::u16string> fields() const;
 
+    /// What its push buttons read, in the order in which they were made.
+    std::vector<std::u16string> buttons() const;
+
     /// Types over the text of one of those fields.
     void fill(std::size_t field, std::u16string_view text);
 

@@ -48,7 +48,7 @@ void tell_if_failed(std::optional<WriteFailure> failure, ContactChange change, i
         text += u": " + name;
     }
     text += u"\n" + texts.lookup(reason_key(*failure));
-    Application::instance()->show_message(text);
+    Application::instance()->show_message(text, texts.lookup(u"OK"));
 }
 
 } // namespace kivrel::contacts

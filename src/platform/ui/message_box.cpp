@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include <QAbstractButton>
 #include <QMessageBox>
 
 #include "platform/system/qt_text.h"
@@ -10,8 +11,9 @@
 namespace kivrel::platform {
 namespace {
 
-void run_box(std::u16string_view caption, std::u16string_view text) {
+void run_box(std::u16string_view caption, std::u16string_view text, std::u16string_view button) {
     QMessageBox box(QMessageBox::NoIcon, to_qt(caption), to_qt(text).trimmed(), QMessageBox::Ok, dialog_parent());
+    box.button(QMessageBox::Ok)->setText(to_qt(button));
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
@@ -20,12 +22,12 @@ void run_box(std::u16string_view caption, std::u16string_view text) {
 
 MessageBox::MessageBox(MessageQueue& queue) : port_(queue, [this](const Message&) { serve_oldest_request(); }) {}
 
-void MessageBox::show(std::u16string_view caption, std::u16string_view text) {
-    if (std::this_thread::get_id() == ui_thread_) return run_box(caption, text);
+void MessageBox::show(std::u16string_view caption, std::u16string_view text, std::u16string_view button) {
+    if (std::this_thread::get_id() == ui_thread_) return run_box(caption, text, button);
 
     std::unique_lock lock(mutex_);
     if (!serving_) return;
-    requests_.push_back({std::u16string(caption), std::u16string(text)});
+    requests_.push_back({std::u16string(caption), std::u16string(text), std::u16string(button)});
     const std::future<void> over = requests_.back().over.get_future();
     port_.post({});
     lock.unlock();
@@ -44,7 +46,7 @@ void MessageBox::serve_oldest_request() {
     const Request request = std::move(requests_.front());
     requests_.pop_front();
     lock.unlock();
-    run_box(request.caption, request.text);
+    run_box(request.caption, request.text, request.button);
 }
 
 } // namespace kivrel::platform

@@ -1,6 +1,8 @@
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
+#include <iterator>
 
 #include "engine/widgets/image_element.h"
 #include "engine/widgets/list_element.h"
@@ -583,6 +585,7 @@ TEST_F(Card, AChangeThatCannotBeMadeIsToldAndTheScreenShowsTheTruth) {
         std::function<void()> prepare;
         std::vector<const char*> taps;
         std::u16string told;
+        std::u16string button;
         std::string shown;
     } cases[] = {
         {"an edited field",
@@ -594,6 +597,7 @@ TEST_F(Card, AChangeThatCannotBeMadeIsToldAndTheScreenShowsTheTruth) {
          },
          {"Done"},
          u"Not changed: Berg Anna\nIts card or the folder of contacts is read-only.",
+         u"OK",
          "|Edit name|Anna|Berg|Northwind|+46705550123|Mobile|anna@example.org|E-mail|Add field|Delete|"},
         {"a new photo",
          {},
@@ -603,6 +607,7 @@ TEST_F(Card, AChangeThatCannotBeMadeIsToldAndTheScreenShowsTheTruth) {
          },
          {"Add photo"},
          u"Not changed: Berg Anna\nThe disk is full.",
+         u"OK",
          "|Add photo|Edit name|Anna|"},
         {"a deletion",
          {},
@@ -612,6 +617,7 @@ TEST_F(Card, AChangeThatCannotBeMadeIsToldAndTheScreenShowsTheTruth) {
          },
          {"Delete", "Delete contact"},
          u"Not deleted: Berg Anna\nIt could not be moved to the trash, so it is kept.",
+         u"OK",
          "|Add photo|Edit name|Anna|"},
         {"a contact without a name, told by what its row shows",
          {},
@@ -622,6 +628,7 @@ TEST_F(Card, AChangeThatCannotBeMadeIsToldAndTheScreenShowsTheTruth) {
          },
          {"Delete", "Delete contact"},
          u"Not deleted: nobody@example.org\nIt could not be moved to the trash, so it is kept.",
+         u"OK",
          "|nobody@example.org|E-mail|"},
         {"a new contact, in Russian",
          home.contacts(),
@@ -631,20 +638,22 @@ TEST_F(Card, AChangeThatCannotBeMadeIsToldAndTheScreenShowsTheTruth) {
          },
          {"Новый контакт"},
          u"Новый контакт не сохранён\nЕго карточка или папка контактов доступна только для чтения.",
+         u"ОК",
          "|Berg Anna|Northwind|"},
     };
-    for (const auto& [change, read_only, prepare, taps, told, shown] : cases) {
+    for (const auto& [change, read_only, prepare, taps, told, button, shown] : cases) {
         const std::optional<ReadOnly> locked = read_only.empty() ? std::nullopt : std::optional<ReadOnly>(read_only);
         if (locked && !locked->holds()) GTEST_SKIP() << "this user cannot make a file read-only";
         prepare();
         std::vector<std::u16string> box;
         driver.on_next_dialog([&](Dialog& dialog) {
             box = {dialog.title(), dialog.text()};
+            std::ranges::copy(dialog.buttons(), std::back_inserter(box));
             EXPECT_TRUE(driver.settle()) << "the loop goes on under the box";
         });
         for (const char* name : taps) tap(name);
         ::setrlimit(RLIMIT_FSIZE, &usual);
-        EXPECT_THAT(box, ElementsAre(u"Quillbook", told)) << change;
+        EXPECT_THAT(box, ElementsAre(u"Quillbook", told, button)) << change;
         EXPECT_THAT(texts(), HasSubstr(shown)) << change;
         EXPECT_EQ(card("anna"), vcard("anna", kAnna)) << change;
         stop();

@@ -1,5 +1,6 @@
 #include "engine/widgets/rich_text_element.h"
 #include "engine/widgets/text_element.h"
+#include "platform/system/encoding.h"
 #include "scenario.h"
 
 namespace kivrel::test {
@@ -163,6 +164,33 @@ TEST_F(DialPad, WhatWasTypedToPickAContactLeavesWithThePicker) {
     ASSERT_TRUE(comes("|Save this number|"));
     tap("Add to a contact", "button6", "button3", "Chen Mei", "Home"); // its dial pad is still open
     EXPECT_THAT(texts(), testing::StartsWith("|Berg Anna|Northwind|Chen Mei|Atelier 9|Nowak Łukasz|"));
+}
+
+TEST_F(DialPad, TypingNarrowsThePickerAndBackspaceWidensItBeforeGoingBack) {
+    start();
+    const struct {
+        std::u16string keys;
+        std::string one_erased;
+    } cases[] = {{u"63", "|Berg Anna|Northwind|Chen Mei|Atelier 9|Nowak Łukasz|"}, {u"me", "|Chen Mei|Atelier 9|"}};
+    for (const auto& [keys, one_erased] : cases) {
+        start_again("open:12345");
+        ASSERT_TRUE(comes("|Save this number|"));
+        tap("Add to a contact");
+        type(keys);
+        EXPECT_THAT(texts(), testing::StartsWith("|Chen Mei|Atelier 9|B|C|N|Back|")) << "with its dial pad closed";
+        key(KeyCode::Backspace);
+        EXPECT_THAT(texts(), testing::StartsWith(one_erased + "B|C|N|Back|"));
+
+        tap("open_keyboard");
+        type(keys.substr(1));
+        EXPECT_THAT(texts(), testing::StartsWith("|Chen Mei|Atelier 9|" + platform::to_utf8(keys) + "|1|"));
+        key(KeyCode::Backspace);
+        EXPECT_THAT(texts(), testing::StartsWith(one_erased + platform::to_utf8(keys.substr(0, 1)) + "|1|"));
+        key(KeyCode::Backspace); // empties the dial pad
+        key(KeyCode::Backspace); // closes it
+        key(KeyCode::Backspace); // and goes back
+        EXPECT_THAT(texts(), HasSubstr("|Nowak Łukasz|B|C|N|Contacts|Favourites|Recent|Menu|"));
+    }
 }
 
 TEST_F(DialPad, NeverCutsACharacterInHalf) {

@@ -25,14 +25,20 @@ struct Start : Scenario {
         return skin;
     }
 
-    void expect_failure(const std::string& notice) {
+    /// The start fails with one box, which tells `notice` and has one button that reads `button`.
+    void expect_failure(const std::string& notice, std::u16string_view button = u"OK") {
+        const std::size_t seen_before = driver.dialogs_seen().size();
+        std::vector<std::u16string> buttons;
+        driver.on_next_dialog([&](Dialog& dialog) { buttons = dialog.buttons(); });
         testing::internal::CaptureStderr();
         launch();
-        driver.run_until([&] { return !driver.dialogs_seen().empty() && !Application::instance()->top_screen(); });
+        driver.run_until(
+            [&] { return driver.dialogs_seen().size() > seen_before && !Application::instance()->top_screen(); });
         EXPECT_EQ(program->run(), 1);
         EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(notice));
-        ASSERT_EQ(driver.dialogs_seen().size(), 1);
-        EXPECT_THAT(platform::to_utf8(driver.dialogs_seen().front()), HasSubstr(notice));
+        ASSERT_EQ(driver.dialogs_seen().size(), seen_before + 1);
+        EXPECT_THAT(platform::to_utf8(driver.dialogs_seen().back()), HasSubstr(notice));
+        EXPECT_THAT(buttons, testing::ElementsAre(button));
     }
 };
 
@@ -88,6 +94,17 @@ TEST_F(Start, FailsWithoutAMainSkin) {
     add_skin("default", "damaged");
     add_skin("dark", skin_without("dark", u"button_hash"));
     expect_failure("No usable skin");
+}
+
+TEST_F(Start, AFailedStartIsToldInTheChosenLanguage) {
+    reg_set_string(kSettings, u"Language", u"russian");
+    add_skin("splash", skin_without("splash", u"frames"));
+    expect_failure("Не найдено ни одной рабочей темы", u"ОК");
+
+    fs::remove(home.program_folder() / "skins/bin/splash.skin");
+    add_skin("default", "damaged");
+    add_skin("dark", skin_without("dark", u"button_hash"));
+    expect_failure("Не найдено ни одной рабочей темы", u"ОК");
 }
 
 TEST_F(Start, ASkinThatLacksAnythingIsPassedOverAndCannotBeChosen) {

@@ -14,6 +14,16 @@ void ContactSelectorForm::show() {
     push();
 }
 
+bool ContactSelectorForm::on_key(const KeyEvent& event) {
+    if (event.down && event.key == KeyCode::Backspace && search_.dial_pad().erase_last()) return true;
+    return Screen::on_key(event);
+}
+
+bool ContactSelectorForm::on_text(std::u16string_view text) {
+    search_.dial_pad().type(text);
+    return true;
+}
+
 void ContactSelectorForm::reload_skin(Properties& bundle) {
     load_node(*this, bundle, u"ContactSelectorForm");
     bind_button(*this, u"cancel", this);

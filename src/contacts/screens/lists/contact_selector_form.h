@@ -17,6 +17,12 @@ public:
     /// Empties its dial pad, and with it the Document's filter.
     void clear_filter() { search_.dial_pad().set_text(u""); }
 
+    /// Backspace erases what was typed before it goes back.
+    bool on_key(const KeyEvent& event) override;
+
+    /// Typing narrows the contacts whether or not the dial pad is open.
+    bool on_text(std::u16string_view text) override;
+
 private:
     void reload_skin(Properties& bundle) override;
     void on_click(ButtonElement& /*cancel*/, const ButtonEvent& /*event*/) override { pop(); }

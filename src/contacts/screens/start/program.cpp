@@ -24,14 +24,14 @@ Program::Program(std::u16string_view command_line) : application_(kProgramName) 
     log_mark(" start: 3");
 
     if (!load_language_with_fallback(language_bundle_, kProgramName)) {
-        report_failed_start(u"No languages, please reinstall\nНе найдены языковые файлы, нужна переустановка\n");
+        report_failed_start(u"No languages, please reinstall\nНе найдены языковые файлы, нужна переустановка\n", u"OK");
         return;
     }
     log_mark(" start: 5");
     if (show_splash(command_line)) {
         log_mark(" start: 6");
     } else {
-        report_failed_start(language_bundle_.lookup(u"NoSkins"));
+        report_failed_start(language_bundle_.lookup(u"NoSkins"), language_bundle_.lookup(u"OK"));
     }
 }
 

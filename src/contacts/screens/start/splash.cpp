@@ -54,7 +54,7 @@ void Splash::run() {
     platform::sleep_until(shown_at_ + kLoaderDelay);
     document_ = std::make_unique<Document>();
     if (!load_skin_with_fallback(bundle_, kProgramName, /*root=*/u"", check_skin)) {
-        return report_failed_start(bundle_.lookup(u"NoSkins"));
+        return report_failed_start(bundle_.lookup(u"NoSkins"), bundle_.lookup(u"OK"));
     }
     log_mark(" start: run: 2");
     main_form_ = std::make_unique<MainForm>(bundle_, check_skin);

@@ -16,9 +16,10 @@ inline void log_mark(std::string_view mark) {
 }
 
 /// Tells the user, and whoever reads standard error, why the program cannot start. Either thread may call.
-inline void report_failed_start(std::u16string_view text) {
+/// `button` is the text of the box's button in the language of `text`.
+inline void report_failed_start(std::u16string_view text, std::u16string_view button) {
     platform::report(platform::to_utf8(text));
-    Application::instance()->show_message(text);
+    Application::instance()->show_message(text, button);
 }
 
 } // namespace kivrel::contacts
