@@ -619,6 +619,13 @@ TEST_F(Card, AChangeThatCannotBeMadeIsToldAndTheScreenShowsTheTruth) {
          u"Not deleted: Berg Anna\nIt could not be moved to the trash, so it is kept.",
          u"OK",
          "|Add photo|Edit name|Anna|"},
+        {"a deletion from a read-only folder",
+         home.contacts(),
+         [&] { edit_anna(); },
+         {"Delete", "Delete contact"},
+         u"Not deleted: Berg Anna\nIts card or the folder of contacts is read-only.",
+         u"OK",
+         "|Add photo|Edit name|Anna|"},
         {"a contact without a name, told by what its row shows",
          {},
          [&] {
