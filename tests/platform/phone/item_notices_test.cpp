@@ -65,8 +65,9 @@ protected:
         return notices;
     }
 
-    /// Checks that a rewrite which had the card away or cut short for `away` was told as one change. A test that stalled for longer
-    /// than the book waits for a card deleted it instead, and wrote it again: that is told as two notices.
+    /// Checks that a rewrite which had the card away or cut short for `away` was told as one change. A test that
+    /// stalled for longer than the book waits for a card deleted it instead, and wrote it again: that is told as two
+    /// notices.
     void expect_one_change(ItemId& id, Clock::duration away) {
         Notices notices = take(1);
         if (away < AddressBook::kRewriteGrace || notices.empty() || notices.front() != std::pair(DeletedRemote, id)) {
