@@ -232,12 +232,16 @@ TEST_F(Card, ANewContactIsNamedGivenANumberAndDeleted) {
 
 TEST_F(Card, ANewContactLeftBlankIsDeletedWhenItsCardCloses) {
     start();
-    tap("Menu", "New contact");
-    ASSERT_THAT(new_card(), HasSubstr("\r\nN:;;;;\r\n"));
-    key(KeyCode::Backspace); // Escape: done
-    key(KeyCode::Backspace); // and back
-    EXPECT_EQ(new_card(), "0 new cards");
-    EXPECT_TRUE(driver.run_until([&] { return shown_rows("ContactsList").size() == 3; })) << "its row goes";
+    for (const char* trash : {"a trash", "a trash that takes nothing"}) {
+        tap("Menu", "New contact");
+        ASSERT_THAT(new_card(), HasSubstr("\r\nN:;;;;\r\n"));
+        key(KeyCode::Backspace); // Escape: done
+        key(KeyCode::Backspace); // and back
+        EXPECT_EQ(new_card(), "0 new cards") << trash;
+        EXPECT_TRUE(driver.run_until([&] { return shown_rows("ContactsList").size() == 3; })) << "its row goes";
+        fs::remove_all(home.root() / "data/Trash");
+        write_file(home.root() / "data/Trash/files", "the trash takes nothing");
+    }
 
     tap("Menu", "New contact");
     start_again("open:+46705550123");
@@ -248,17 +252,6 @@ TEST_F(Card, ANewContactLeftBlankIsDeletedWhenItsCardCloses) {
     type(u"555");
     tap("Done", "Done", "Back");
     EXPECT_THAT(new_card(), testing::ContainsRegex("TEL[^:]*HOME[^:]*:555\r\n")) << "a field alone is kept";
-}
-
-TEST_F(Card, ANewContactLeftBlankLeavesNoCardWhereTheTrashCannotTakeIt) {
-    write_file(home.root() / "data/Trash/files", "the trash takes nothing");
-    start();
-    tap("Menu", "New contact");
-    ASSERT_THAT(new_card(), HasSubstr("\r\nN:;;;;\r\n"));
-    key(KeyCode::Backspace); // Escape: done
-    key(KeyCode::Backspace); // and back
-    EXPECT_EQ(new_card(), "0 new cards");
-    EXPECT_TRUE(driver.run_until([&] { return shown_rows("ContactsList").size() == 3; })) << "its row goes";
 }
 
 TEST_F(Card, ANewContactLeftBlankIsDeletedWhenTheProgramEnds) {
