@@ -51,6 +51,7 @@ public:
     explicit operator bool() const { return outcome_.index() == 0; }
     /// Only of a change that was made.
     const Made& operator*() const { return std::get<Made>(outcome_); }
+    const Made* operator->() const { return &**this; }
     Made value_or(Made fallback) const { return *this ? **this : fallback; }
     std::optional<WriteFailure> failure() const {
         return *this ? std::nullopt : std::optional(std::get<WriteFailure>(outcome_));

@@ -37,11 +37,7 @@ WriteResult<ItemId> CardWriter::create(const Edit& edit) {
 }
 
 WriteResult<StoredCard> CardWriter::read(ItemId id) {
-    return retry_while_rewritten([&]() -> WriteResult<StoredCard> {
-        std::optional<StoredCard> card = catalog_.fetch(id);
-        if (card) return std::move(*card);
-        return catalog_.is_being_written(id) ? WriteFailure::Rewritten : WriteFailure::Gone;
-    });
+    return retry_while_rewritten([&] { return fetch(id); });
 }
 
 // One step, under the book's lock, so that nothing that a sync gives the card meanwhile is taken with it.
@@ -78,8 +74,8 @@ WriteResult<> CardWriter::patiently(const std::function<WriteResult<>()>& attemp
 }
 
 WriteResult<> CardWriter::try_change(ItemId id, const Edit& edit) {
-    const std::optional<StoredCard> old = catalog_.fetch(id);
-    if (!old) return missing(id);
+    const WriteResult<StoredCard> old = fetch(id);
+    if (!old) return unchanged(*old.failure());
     const std::optional<std::string> edited = edit(vcard::Card(old->text));
     if (edited == old->text) return {};
 
@@ -96,17 +92,21 @@ WriteResult<> CardWriter::try_change(ItemId id, const Edit& edit) {
 }
 
 WriteResult<> CardWriter::try_remove(ItemId id) {
-    const std::optional<StoredCard> card = catalog_.fetch(id);
-    if (!card) return missing(id);
+    const WriteResult<StoredCard> card = fetch(id);
+    if (!card) return unchanged(*card.failure());
     if (const WriteResult<> discarded = discard_file(folder_ / card->name); !discarded) return discarded;
     catalog_.note_deleted(id);
     return {};
 }
 
-WriteFailure CardWriter::missing(ItemId id) const {
-    if (catalog_.is_being_written(id)) return WriteFailure::Rewritten;
-    report_failure("cannot change a card in", folder_, "it is gone or cannot be read");
-    return WriteFailure::Gone;
+WriteResult<StoredCard> CardWriter::fetch(ItemId id) {
+    if (std::optional<StoredCard> card = catalog_.fetch(id)) return std::move(*card);
+    return catalog_.is_being_written(id) ? WriteFailure::Rewritten : WriteFailure::Gone;
+}
+
+WriteFailure CardWriter::unchanged(WriteFailure why) const {
+    if (why == WriteFailure::Gone) report_failure("cannot change a card in", folder_, "it is gone or cannot be read");
+    return why;
 }
 
 std::optional<StoredCard> CardWriter::finished(const std::string& name,

@@ -42,8 +42,11 @@ private:
     WriteResult<> try_change(ItemId id, const Edit& edit);
     WriteResult<> try_remove(ItemId id);
 
-    /// Why the contact's card could not be had, when it could not.
-    WriteFailure missing(ItemId id) const;
+    /// The contact's card as it is on disk now, or why it cannot be had.
+    WriteResult<StoredCard> fetch(ItemId id);
+
+    /// A change that could not have its card; reported when the card is gone.
+    WriteFailure unchanged(WriteFailure why) const;
 
     /// The edited card with the time of the change; nothing for one that would be skipped when it is read again.
     std::optional<StoredCard> finished(const std::string& name, const std::optional<std::string>& edited) const;
