@@ -129,7 +129,10 @@ std::optional<StoredCard> Catalog::fetch(ItemId id) {
         const Listing listing = listings_.at(id);
         if (!listing.name) break;
         StoredCard card{*listing.name};
-        if (!CardFolder(folder_).read(card.name, card.text) && content_hash(card.text) == listing.content) return card;
+        if (!CardFolder(folder_).read(card.name, card.text) && content_hash(card.text) == listing.content) {
+            cut_short_.erase(id); // whole again, so a later rewrite has a grace of its own
+            return card;
+        }
         compare({card.name});
     }
     return std::nullopt;
