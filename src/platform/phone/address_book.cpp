@@ -11,6 +11,7 @@
 #include "platform/phone/vcard/editing.h"
 #include "platform/phone/vcard/layout.h"
 #include "platform/phone/vcard/photo.h"
+#include "platform/system/clock.h"
 #include "platform/system/files.h"
 #include "platform/system/settings.h"
 
@@ -94,13 +95,13 @@ private:
     }
 
     void follow(FolderWatcher& watcher) {
-        std::optional<Catalog::TimePoint> deadline = std::chrono::steady_clock::now();
+        std::optional<Catalog::TimePoint> deadline = uptime();
         while (const std::optional<FolderChanges> changes = watcher.wait(deadline)) {
             deadline = take_in(*changes);
             if (changes->empty()) {
                 save_ids();
             } else {
-                const Catalog::TimePoint pause = std::chrono::steady_clock::now() + kPauseBeforeSaving;
+                const Catalog::TimePoint pause = uptime() + kPauseBeforeSaving;
                 deadline = std::min(deadline.value_or(pause), pause);
             }
         }

@@ -75,6 +75,7 @@ public:
     static constexpr std::size_t kMaxPictureBytes = std::size_t{20} << 20;
     /// How long a card may be away between a program deleting it and writing it again, or cut short while a program
     /// writes it in place: one that is whole again within this time was changed, and one that is not was deleted.
+    /// It passes on the platform clock, as the pauses of an operation that waits for a rewrite do.
     static constexpr std::chrono::milliseconds kRewriteGrace{300};
 
     /// The book that the settings name. Nothing is read before it is needed.

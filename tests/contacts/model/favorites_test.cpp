@@ -100,6 +100,7 @@ TEST_F(FavoritesTest, FavouritesOutliveTheirFolderBeingAway) {
     document().add_favorite(anna);
     rename(home_.contacts(), home_.root() / "away");
     EXPECT_TRUE(test::eventually([&] {
+        clock_.advance(platform::AddressBook::kRewriteGrace); // it stays away for longer than a rewrite takes
         deliver();
         return favorites().empty();
     }));

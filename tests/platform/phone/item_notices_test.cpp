@@ -1,14 +1,16 @@
 #include <fstream>
 #include <mutex>
-#include <thread>
 
 #include "platform/phone/address_book_fixture.h"
+#include "platform/system/clock.h"
+#include "platform/system/files.h"
 #include "support/wait.h"
 
 namespace kivrel::platform {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 using enum ItemNotice;
 using test::card_text;
 using test::Values;
@@ -18,10 +20,11 @@ using testing::IsEmpty;
 using testing::Key;
 using testing::Pair;
 
+/// Time stands still unless a test steps it, so a card is never taken for deleted because the test was slow, and
+/// every deletion waits for the step after which it is due.
 class ItemNoticeTest : public test::AddressBookFixture {
 protected:
     using Notices = std::vector<std::pair<ItemNotice, ItemId>>;
-    using Clock = std::chrono::steady_clock;
 
     ItemNoticeTest() { put("a.vcf", "UID:a\nFN:Ann\n"); }
     ~ItemNoticeTest() override { book.reset(); }
@@ -51,47 +54,61 @@ protected:
         return std::exchange(notices_, {});
     }
 
-    /// Every notice still to come. Deletions are told last and in order, so one more deletion marks the end.
-    Notices rest() {
-        const ItemId marker = book->add(Values{{PropertyId::JobTitle, u"Marker"}}).value_or(0);
-        for (const auto& entry : fs::directory_iterator(home.contacts())) {
-            if (test::read_file(entry).find("Marker") != std::string::npos) fs::remove(entry);
-        }
+    /// Waits until the watcher has taken in every change made so far, and gives the notices that they brought. The
+    /// watcher takes changes in batches and tells a batch's deletions after its other news, so once a card that
+    /// another program made is told, a second one, made after that, ends the batches before it.
+    Notices settle() {
         Notices notices;
-        while (std::ranges::count(notices, std::pair(DeletedRemote, marker)) == 0 && !HasFailure()) {
-            std::ranges::copy(take(1), std::back_inserter(notices));
+        std::vector<ItemId> markers;
+        for (int marker = 0; marker < 2; ++marker) {
+            const std::string name = "Marker" + std::to_string(++markers_made_);
+            platform::replace_file(file(name + ".vcf"), card_text("FN:" + name + "\n"));
+            while (markers.size() == std::size_t(marker) && !HasFailure()) {
+                for (const auto& notice : take(1)) {
+                    notices.push_back(notice);
+                    if (notice.first == CreatedRemote && is_named(notice.second, name))
+                        markers.push_back(notice.second);
+                }
+            }
         }
-        std::erase_if(notices, [&](const auto& notice) { return notice.second == marker; });
+        for (const ItemId marker : markers) EXPECT_TRUE(book->remove(marker));
+        std::ranges::copy(take(0), std::back_inserter(notices));
+        std::erase_if(notices, [&](const auto& notice) { return std::ranges::count(markers, notice.second) > 0; });
         return notices;
     }
 
-    /// Checks that a rewrite which had the card away or cut short for `away` was told as one change. A test that
-    /// stalled for longer than the book waits for a card deleted it instead, and wrote it again: that is told as two
-    /// notices.
-    void expect_one_change(ItemId& id, Clock::duration away) {
-        Notices notices = take(1);
-        if (away < AddressBook::kRewriteGrace || notices.empty() || notices.front() != std::pair(DeletedRemote, id)) {
-            EXPECT_THAT(notices, ElementsAre(Pair(ChangedRemote, id)));
-            return;
-        }
-        if (notices.size() == 1) std::ranges::copy(take(1), std::back_inserter(notices));
-        EXPECT_THAT(notices, ElementsAre(Pair(DeletedRemote, id), Key(CreatedRemote)));
-        id = notices.back().second;
+    /// Waits for that many notices while time passes, for deletions in a folder where nothing else is under way.
+    Notices take_in_time(std::size_t count) {
+        EXPECT_TRUE(test::eventually([&] {
+            clock.advance(AddressBook::kRewriteGrace);
+            const std::scoped_lock lock(mutex_);
+            return notices_.size() >= count;
+        }));
+        return take(0);
     }
 
-    /// At most how long the card is away while `rewrite` runs.
-    static Clock::duration away_while(const std::function<void()>& rewrite) {
-        const Clock::time_point began = Clock::now();
-        rewrite();
-        return Clock::now() - began;
+    /// Every notice still to come: what the changes so far bring, and then the deletions that are due once a
+    /// rewrite would have ended.
+    Notices rest() {
+        Notices notices = settle();
+        clock.advance(AddressBook::kRewriteGrace);
+        std::ranges::copy(settle(), std::back_inserter(notices));
+        return notices;
     }
 
     /// While a test holds it, the watcher is stuck after its next notice.
     std::mutex gate;
+    platform::ManualClock clock;
 
 private:
+    bool is_named(ItemId id, const std::string& name) {
+        const std::optional<ContactItem> item = book->read(id);
+        return item && !item->properties.empty() && item->properties.front().text == from_utf8(name);
+    }
+
     std::mutex mutex_;
     Notices notices_;
+    int markers_made_ = 0;
 };
 
 TEST_F(ItemNoticeTest, OurOwnChangesAreToldOnce) {
@@ -104,45 +121,39 @@ TEST_F(ItemNoticeTest, OurOwnChangesAreToldOnce) {
 }
 
 TEST_F(ItemNoticeTest, EveryWayOfRewritingACardIsOneChange) {
-    ItemId ann = start();
+    const ItemId ann = start();
     const fs::path finished = home.root() / "finished";
-    const std::vector<std::function<Clock::duration(const std::string&)>> rewrites{
-        [&](const std::string& text) { return away_while([&] { write_file(file("a.vcf"), text); }); },
+    // A program that takes its time leaves the card away, or cut short, for a batch of its own and for all but the
+    // last moment of the grace.
+    const auto taking_its_time = [&] {
+        EXPECT_THAT(settle(), IsEmpty());
+        clock.advance(AddressBook::kRewriteGrace - 1ms);
+        EXPECT_THAT(settle(), IsEmpty());
+    };
+    const std::vector<std::function<void(const std::string&)>> rewrites{
+        [&](const std::string& text) { write_file(file("a.vcf"), text); },
+        [&](const std::string&) { fs::rename(finished, file("a.vcf")); },
         [&](const std::string&) {
-            fs::rename(finished, file("a.vcf"));
-            return Clock::duration();
-        },
-        [&](const std::string&) {
-            return away_while([&] {
-                fs::remove(file("a.vcf"));
-                fs::create_hard_link(finished, file("a.vcf"));
-            });
+            fs::remove(file("a.vcf"));
+            fs::create_hard_link(finished, file("a.vcf"));
         },
         [&](const std::string& text) {
-            return away_while([&] { // as a program that takes its time, longer than the watcher gathers changes
-                fs::remove(file("a.vcf"));
-                std::this_thread::sleep_for(std::chrono::milliseconds(150));
-                write_file(file("a.vcf"), text);
-            });
+            fs::remove(file("a.vcf"));
+            taking_its_time();
+            write_file(file("a.vcf"), text);
         },
         [&](const std::string& text) {
-            return away_while([&] {
-                fs::rename(file("a.vcf"), file("a.vcf~"));
-                write_file(file("a.vcf"), text);
-            });
+            fs::rename(file("a.vcf"), file("a.vcf~"));
+            write_file(file("a.vcf"), text);
+        },
+        [&](const std::string& text) { // in place
+            write_file(file("a.vcf"), text.substr(0, 20));
+            taking_its_time();
+            std::ofstream(file("a.vcf"), std::ios::app) << text.substr(20);
         },
         [&](const std::string& text) {
-            return away_while([&] { // in place, and slowly
-                write_file(file("a.vcf"), text.substr(0, 20));
-                std::this_thread::sleep_for(std::chrono::milliseconds(150));
-                std::ofstream(file("a.vcf"), std::ios::app) << text.substr(20);
-            });
-        },
-        [&](const std::string& text) {
-            return away_while([&] {
-                fs::remove(file("a.vcf"));
-                write_file(file("b.vcf"), text);
-            });
+            fs::remove(file("a.vcf"));
+            write_file(file("b.vcf"), text);
         },
     };
     for (std::size_t i = 0; i < rewrites.size(); ++i) {
@@ -150,20 +161,41 @@ TEST_F(ItemNoticeTest, EveryWayOfRewritingACardIsOneChange) {
         const std::string text = card_text("UID:a\nFN:Ann\nTEL:" + std::to_string(i) + "\n");
         fs::remove(finished);
         write_file(finished, text);
-        expect_one_change(ann, rewrites[i](text));
+        rewrites[i](text);
+        EXPECT_THAT(take(1), ElementsAre(Pair(ChangedRemote, ann)));
     }
     fs::rename(file("b.vcf"), file("c.vcf"));
     fs::permissions(file("c.vcf"), fs::perms(0600));
     EXPECT_THAT(rest(), IsEmpty());
 }
 
+// An editor that writes over the file does this at every save, and a program that saves what it read writes the same
+// bytes again; each rewrite has a grace of its own.
+TEST_F(ItemNoticeTest, ACardRewrittenInPlaceAgainAndAgainIsOneChangeEachTime) {
+    const ItemId ann = start();
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const bool is_same = i % 2 == 0;
+        const std::string text =
+            is_same ? test::read_file(file("a.vcf")) : card_text("UID:a\nFN:Ann\nTEL:" + std::to_string(i) + "\n");
+        write_file(file("a.vcf"), text.substr(0, 20));
+        EXPECT_THAT(settle(), IsEmpty());
+        std::ofstream(file("a.vcf"), std::ios::app) << text.substr(20);
+        EXPECT_EQ(settle(), (is_same ? Notices{} : Notices{{ChangedRemote, ann}}));
+        clock.advance(AddressBook::kRewriteGrace);
+    }
+    EXPECT_THAT(rest(), IsEmpty());
+}
+
 TEST_F(ItemNoticeTest, ACardLeftCutShortIsDeletedAfterAWhileAndComesBackWhenWhole) {
     const ItemId ann = start();
     const std::string text = test::read_file(file("a.vcf"));
-    const Clock::time_point cut = Clock::now();
     write_file(file("a.vcf"), text.substr(0, 20)); // as a writer that was killed leaves it
-    EXPECT_THAT(take(1), ElementsAre(Pair(DeletedRemote, ann)));
-    EXPECT_GE(Clock::now() - cut, AddressBook::kRewriteGrace);
+    EXPECT_THAT(settle(), IsEmpty());
+    clock.advance(AddressBook::kRewriteGrace - 1ms);
+    EXPECT_THAT(settle(), IsEmpty());
+    clock.advance(1ms);
+    EXPECT_THAT(take(1), ElementsAre(Pair(DeletedRemote, ann))) << "the watcher wakes for it";
     EXPECT_EQ(book->read(ann), std::nullopt);
     testing::internal::CaptureStderr();
     EXPECT_EQ(book->update(ann, Values{{PropertyId::Mobile, u"1"}}).failure(), WriteFailure::Gone);
@@ -178,9 +210,9 @@ TEST_F(ItemNoticeTest, ACardLeftCutShortIsDeletedAfterAWhileAndComesBackWhenWhol
 TEST_F(ItemNoticeTest, AFileThatNowHoldsSomebodyElseIsADeletionAndACreation) {
     const ItemId ann = start();
     put("a.vcf", "UID:b\nFN:Bob\n");
-    EXPECT_THAT(take(2), ElementsAre(Pair(CreatedRemote, testing::Ne(ann)), Pair(DeletedRemote, ann)));
+    EXPECT_THAT(rest(), ElementsAre(Pair(CreatedRemote, testing::Ne(ann)), Pair(DeletedRemote, ann)));
     write_file(file("a.vcf"), "no card");
-    EXPECT_THAT(take(1), ElementsAre(Key(DeletedRemote)));
+    EXPECT_THAT(rest(), ElementsAre(Key(DeletedRemote)));
 }
 
 TEST_F(ItemNoticeTest, NoChangeFallsBetweenWatchingAndLoading) {
@@ -192,7 +224,7 @@ TEST_F(ItemNoticeTest, NoChangeFallsBetweenWatchingAndLoading) {
     const ItemId ann = restart()["Ann"];
     fs::remove(file("a.vcf"));
     watch();
-    EXPECT_THAT(take(1), ElementsAre(Pair(DeletedRemote, ann)));
+    EXPECT_THAT(rest(), ElementsAre(Pair(DeletedRemote, ann)));
 }
 
 TEST_F(ItemNoticeTest, ALinkedCardIsFollowedWhereItLives) {
@@ -212,15 +244,13 @@ TEST_F(ItemNoticeTest, TheFolderMayComeGoAndBeReplaced) {
     watch();
     EXPECT_THAT(book->load(), IsEmpty());
     write_file(folder / "a.vcf", card_text("UID:a\n"));
-    ItemId ann = take(1).at(0).second;
+    const ItemId ann = take(1).at(0).second;
 
-    const Clock::duration away = away_while([&] {
-        fs::rename(folder, home.root() / "old");
-        fs::rename(home.contacts(), folder);
-    });
-    expect_one_change(ann, away);
+    fs::rename(folder, home.root() / "old");
+    fs::rename(home.contacts(), folder);
+    EXPECT_THAT(take(1), ElementsAre(Pair(ChangedRemote, ann)));
     fs::remove_all(home.root() / "not");
-    EXPECT_THAT(take(1), ElementsAre(Pair(DeletedRemote, ann)));
+    EXPECT_THAT(take_in_time(1), ElementsAre(Pair(DeletedRemote, ann)));
     write_file(folder / "a.vcf", card_text("UID:a\n"));
     EXPECT_THAT(take(1), ElementsAre(Pair(CreatedRemote, ann)));
 }
@@ -229,7 +259,7 @@ TEST_F(ItemNoticeTest, ADiskThatIsMountedOrUnmountedIsNoticed) {
     if (!allow_mounting()) GTEST_SKIP() << "this user may not mount";
     const ItemId ann = start();
     ASSERT_TRUE(mount_empty_disk());
-    EXPECT_THAT(take(1), ElementsAre(Pair(DeletedRemote, ann)));
+    EXPECT_THAT(rest(), ElementsAre(Pair(DeletedRemote, ann)));
     ASSERT_TRUE(unmount_disk());
     EXPECT_THAT(take(1), ElementsAre(Pair(CreatedRemote, ann)));
 }
@@ -249,7 +279,7 @@ TEST_F(ItemNoticeTest, NothingIsLostWhenTheEventQueueOverflows) {
     fs::remove(file("a.vcf"));
     stall.unlock();
     // Each in its place, as the queue lost the order: Ann's card may be found gone before the queue is read to its end.
-    const Notices notices = take(kCards + 1);
+    const Notices notices = rest();
     EXPECT_THAT(notices, testing::Contains(Key(CreatedRemote)).Times(kCards));
     EXPECT_THAT(notices, testing::Contains(Pair(DeletedRemote, ann)));
 }

@@ -69,7 +69,7 @@ std::optional<ItemId> Catalog::keep_or_release(const std::string& name, const Ca
     if (file == files_.end()) return std::nullopt;
     const ItemId id = file->second;
     if (reading.defect == vcard::Defect::Incomplete) {
-        const TimePoint now = std::chrono::steady_clock::now();
+        const TimePoint now = uptime();
         const TimePoint deadline = cut_short_.try_emplace(id, now + AddressBook::kRewriteGrace).first->second;
         if (deadline > now) return id;
         release(id);
@@ -85,7 +85,7 @@ std::optional<ItemId> Catalog::keep_or_release(const std::string& name, const Ca
 void Catalog::release(ItemId id) {
     files_.erase(files_.find(*std::exchange(listings_.at(id).name, nullptr)));
     cut_short_.erase(id);
-    missing_[id] = std::chrono::steady_clock::now() + AddressBook::kRewriteGrace;
+    missing_[id] = uptime() + AddressBook::kRewriteGrace;
     ids_.release(id);
 }
 
@@ -98,7 +98,7 @@ void Catalog::list(ItemId id, std::string name, std::size_t content, ItemNotice 
 }
 
 std::optional<Catalog::TimePoint> Catalog::expire_missing() {
-    const TimePoint now = std::chrono::steady_clock::now();
+    const TimePoint now = uptime();
     std::vector<std::string> overdue; // read once more, in case they are whole now
     std::optional<TimePoint> next;
     for (const auto& [id, deadline] : cut_short_) {

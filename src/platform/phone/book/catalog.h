@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,6 +9,7 @@
 #include "platform/phone/address_book.h"
 #include "platform/phone/book/card_reading.h"
 #include "platform/phone/book/item_ids.h"
+#include "platform/system/clock.h"
 
 namespace kivrel::platform {
 
@@ -23,7 +23,8 @@ struct StoredCard {
 /// from what the system says happened, so each change is told once however it was made. One thread at a time.
 class Catalog {
 public:
-    using TimePoint = std::chrono::steady_clock::time_point;
+    /// An uptime of the platform clock, which tests step.
+    using TimePoint = Milliseconds;
 
     /// `ids` and `handler` must outlive the catalog. The handler may be empty.
     Catalog(std::filesystem::path folder, ItemIds& ids, const NoticeHandler& handler);

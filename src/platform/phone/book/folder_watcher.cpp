@@ -24,6 +24,11 @@ constexpr auto kLongestGathering = 100ms;
 constexpr std::uint32_t kEvents =
     IN_CLOSE_WRITE | IN_CREATE | IN_DELETE | IN_MOVE | IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
 
+std::optional<Milliseconds> time_until(std::optional<Milliseconds> deadline) {
+    if (!deadline) return std::nullopt;
+    return std::max(*deadline - uptime(), 0ms);
+}
+
 } // namespace
 
 FolderWatcher::FolderWatcher(std::filesystem::path folder)
@@ -38,20 +43,20 @@ FolderWatcher::FolderWatcher(std::filesystem::path folder)
     watch_folder();
 }
 
-std::optional<FolderChanges> FolderWatcher::wait(std::optional<TimePoint> deadline) {
+std::optional<FolderChanges> FolderWatcher::wait(std::optional<Milliseconds> deadline) {
     FolderChanges changes;
-    std::optional<TimePoint> latest;
+    // The gathering goes by real time, as the steps of a save come in real time.
+    std::optional<Clock::time_point> latest;
     for (;;) {
-        const Wakening wakening = sleep_until(deadline);
+        const Wakening wakening = await_events(latest ? std::optional(kQuietTime) : time_until(deadline));
         if (wakening == Wakening::Stop) return std::nullopt;
-        if (wakening == Wakening::Deadline) break;
+        if (wakening == Wakening::Timeout) break;
         read_events(changes);
         if (watch(folder_) != folder_watch_) changes.everything = true; // A disk came or went.
         if (changes.empty()) continue;
-        const TimePoint now = Clock::now();
+        const Clock::time_point now = Clock::now();
         if (!latest) latest = now + kLongestGathering;
         if (now >= *latest) break;
-        deadline = now + kQuietTime;
     }
     renew_watches(changes);
     return changes;
@@ -61,12 +66,12 @@ void FolderWatcher::stop() {
     ::eventfd_write(stop_signal_.get(), 1);
 }
 
-FolderWatcher::Wakening FolderWatcher::sleep_until(std::optional<TimePoint> deadline) const {
+FolderWatcher::Wakening FolderWatcher::await_events(std::optional<Milliseconds> timeout) const {
     std::array<pollfd, 3> sources{
         {{stop_signal_.get(), POLLIN}, {inotify_.get(), POLLIN}, {mount_table_.get(), POLLPRI}}};
-    const auto left =
-        deadline ? std::max(std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now()), 0ms) : -1ms;
-    if (::poll(sources.data(), sources.size(), static_cast<int>(left.count())) == 0) return Wakening::Deadline;
+    if (::poll(sources.data(), sources.size(), timeout ? static_cast<int>(timeout->count()) : -1) == 0) {
+        return Wakening::Timeout;
+    }
     return sources.front().revents != 0 ? Wakening::Stop : Wakening::Events;
 }
 

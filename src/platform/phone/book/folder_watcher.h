@@ -1,12 +1,12 @@
 #pragma once
 
-#include <chrono>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
 
+#include "platform/system/clock.h"
 #include "platform/system/descriptor.h"
 
 struct inotify_event;
@@ -25,17 +25,16 @@ struct FolderChanges {
 /// Follows a folder of cards by its path, through inotify, and also the files that its symbolic links point at.
 class FolderWatcher {
 public:
-    using TimePoint = std::chrono::steady_clock::time_point;
-
     /// Collects changes from now on. The folder need not exist.
     explicit FolderWatcher(std::filesystem::path folder);
 
     /// False, and reported, when the folder cannot be watched.
     bool is_working() const { return is_working_; }
 
-    /// Waits for changes, and then briefly for more, so that the steps of one save are seen together. At the deadline
-    /// there may be none. Nothing once the watcher is stopped.
-    std::optional<FolderChanges> wait(std::optional<TimePoint> deadline);
+    /// Waits for changes, and then briefly for more, so that the steps of one save are seen together. At the deadline,
+    /// an uptime of the platform clock, there may be none; while a test steps that clock, the wait ends once as much
+    /// real time has passed as the clock had left to the deadline. Nothing once the watcher is stopped.
+    std::optional<FolderChanges> wait(std::optional<Milliseconds> deadline);
 
     /// From any thread.
     void stop();
@@ -43,9 +42,10 @@ public:
 private:
     /// A name in a watched folder.
     using Place = std::pair<int, std::string>;
-    enum class Wakening { Events, Deadline, Stop };
+    enum class Wakening { Events, Timeout, Stop };
 
-    Wakening sleep_until(std::optional<TimePoint> deadline) const;
+    /// For that long, or until something happens when there is no timeout.
+    Wakening await_events(std::optional<Milliseconds> timeout) const;
     void read_events(FolderChanges& changes);
     void note(const inotify_event& event, FolderChanges& changes) const;
     void renew_watches(const FolderChanges& changes);
