@@ -2,15 +2,18 @@
 
 #include <algorithm>
 #include <csignal>
+#include <fstream>
 #include <iterator>
 
 #include "engine/widgets/image_element.h"
 #include "engine/widgets/list_element.h"
 #include "engine/widgets/text_element.h"
+#include "platform/phone/address_book.h"
 #include "platform/phone/vcard/codecs.h"
 #include "platform/system/encoding.h"
 #include "platform/system/files.h"
 #include "scenario.h"
+#include "support/file_reads.h"
 #include "support/read_only.h"
 #include "support/surfaces.h"
 
@@ -685,6 +688,34 @@ TEST_F(Card, ACardLeftCutShortClosesAndComesBackWithItsStarWhenWhole) {
     ASSERT_TRUE(comes("|Chen Mei|"));
     tap("Favourites");
     EXPECT_THAT(texts(), testing::StartsWith("|Chen Mei|Atelier 9|"));
+}
+
+// As an editor that writes over the file does at every save, each time after the grace of the rewrite before. Every
+// other time it writes the same bytes again, as a program that saves what it read does.
+TEST_F(Card, ACardRewrittenInPlaceAgainAndAgainStaysOpenWithItsStar) {
+    start();
+    tap("Chen Mei", "favorite");
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const bool is_same = i % 2 == 1;
+        const std::string number = "555 010" + std::to_string(i);
+        const std::string text =
+            is_same ? card("mei") : vcard("mei", "N:Chen;Mei;;;\r\nORG:Atelier 9\r\nTEL;TYPE=WORK:" + number + "\r\n");
+        const FileReads reads(card_file("mei"));
+        write_file(card_file("mei"), text.substr(0, 40));
+        ASSERT_TRUE(reads.wait()) << "the program reads it cut short";
+        std::ofstream(card_file("mei"), std::ios::app) << text.substr(40);
+        // Time stands still until then, so that the grace of the card cut short ends only if it is wrongly kept.
+        ASSERT_TRUE(reads.wait()) << "and whole";
+        if (!is_same) {
+            ASSERT_TRUE(driver.run_until([&] { return has(number) || !has("Edit"); }));
+            rest();
+        }
+        ASSERT_THAT(shown_rows().front(), testing::StartsWith("|favorite 1|Mei|Chen|Atelier 9")) << "it stays open";
+        driver.run_for(platform::AddressBook::kRewriteGrace);
+    }
+    EXPECT_TRUE(driver.settle());
+    EXPECT_THAT(shown_rows(), ElementsAre("|favorite 1|Mei|Chen|Atelier 9", "=", "|icons 1|555 0102|Work|sms"));
 }
 
 TEST_F(Card, AStarIsSwitchedBothWaysAndSurvivesARestart) {
