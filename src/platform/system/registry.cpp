@@ -60,6 +60,15 @@ void make_newer_than(const fs::path& file, fs::file_time_type former) {
     if (fs::last_write_time(file, ignored) < least) fs::last_write_time(file, least, ignored);
 }
 
+/// Held on the home while the file is looked at: shared by readers, and by a writer alone from before it reads until
+/// the new version has its time. QSettings notes a file's size and time after reading it, so a version put in place
+/// meanwhile would pass for what it read: it would go on serving that, and write it back over the other's values.
+Descriptor lock_home(int operation) {
+    Descriptor home(::open(settings().home.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    TEMP_FAILURE_RETRY(::flock(home.get(), operation));
+    return home;
+}
+
 /// What the file held when it was last seen to change.
 class Registry {
 public:
@@ -70,6 +79,7 @@ public:
 
     std::optional<RegistryValue> read(const QString& name) {
         const std::lock_guard lock(mutex_);
+        const Descriptor home = lock_home(LOCK_SH);
         refresh();
         const auto found = entries_.find(name.toLower());
         return found == entries_.end() ? std::nullopt : found->second.value;
@@ -77,8 +87,7 @@ public:
 
     bool write(const QString& name, const RegistryValue& value) {
         const std::lock_guard lock(mutex_);
-        const Descriptor home(::open(settings().home.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        TEMP_FAILURE_RETRY(::flock(home.get(), LOCK_EX));
+        const Descriptor home = lock_home(LOCK_EX);
         refresh();
         if (damaged_) return false;
         const auto found = entries_.find(name.toLower());

@@ -13,7 +13,8 @@ namespace kivrel::platform {
 
 using RegistryValue = std::variant<std::uint32_t, std::u16string>;
 
-/// None when the value is missing or makes no sense, or the file is damaged. Costs one system call unless it changed.
+/// None when the value is missing or makes no sense, or the file is damaged. Waits while another process writes; costs
+/// a few system calls unless the file changed.
 std::optional<RegistryValue> read_registry(std::u16string_view key, std::u16string_view name);
 
 /// Also none when the value is of the other type.
